@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/animation/parameter.h"
+#include "engine/scene/behaviour.h"
+
+namespace Engine {
+
+class AnimatorGraph;
+
+/// Plays a graph of states on its object and on those below it, between OnFrame and OnLateFrame.
+/// Disabling it leaves everything as it is, for a ragdoll to take over, and enabling it carries on from there.
+/// Deactivating its object starts the graph afresh.
+class Animator final : public Behaviour {
+public:
+    static void Describe(Description<Animator>& type);
+
+    Animator();
+    ~Animator() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// These work at any time, and throw when the graph has no parameter of that name and kind.
+    void SetTrigger(ParameterId name);
+    void ResetTrigger(ParameterId name);
+    void SetBool(ParameterId name, bool value);
+    void SetInt(ParameterId name, int value);
+    void SetFloat(ParameterId name, float value);
+    bool IsTriggered(ParameterId name);
+    bool GetBool(ParameterId name);
+    int GetInt(ParameterId name);
+    float GetFloat(ParameterId name);
+
+    /// How far a layer covers the ones before it, from 0 to 1.
+    float LayerWeight(int layer);
+    void SetLayerWeight(int layer, float weight);
+
+    /// The state that the layer is in or is fading to.
+    const std::string& StateName(int layer = 0);
+    /// Goes to a state of whichever layer has it, over `fade` seconds.
+    void Play(std::string_view state, float fade = 0);
+
+    /// Puts all that is animated back as it was first found, and starts the graph afresh. Call it after changing
+    /// `graph` or replacing objects that the clips name.
+    void Rebind();
+
+    Ref<AnimatorGraph> graph;
+    float speed = 1;
+    bool unscaledTime = false;  ///< keeps playing while the game is paused or slowed
+    float resumeFade = 0;       ///< seconds over which it takes back what was moved while it was disabled
+
+private:
+    friend class AnimationWorld;
+    class Playback;
+
+    Playback& Playing();
+    void Advance();
+
+    std::unique_ptr<Playback> _playback;
+};
+
+}  // namespace Engine
