@@ -48,6 +48,8 @@ public:
     /// Shows what was drawn into the default framebuffer.
     virtual void EndDrawing() = 0;
 
+    /// False where nobody listens, so that no sound need be made or mixed.
+    virtual bool WantsSound() const { return true; }
     /// Plays what `source` gives, or stops when it is empty. False when there is no sound device.
     virtual bool SetSoundSource(SoundSource source) = 0;
 };

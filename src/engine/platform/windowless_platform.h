@@ -16,6 +16,7 @@ public:
         ScreenInfo screen;
         std::string language = "en";
         std::filesystem::path dataFolder;  ///< empty for a fresh temporary one
+        bool sound = false;                ///< whether sound is made and mixed, for `Samples`
     };
 
     WindowlessPlatform() : WindowlessPlatform(Options{}) {}
@@ -44,6 +45,7 @@ public:
     void OpenUrl(const std::string& url) override { _openedUrls.push_back(url); }
     bool BeginDrawing() override { return false; }
     void EndDrawing() override {}
+    bool WantsSound() const override { return _options.sound; }
     bool SetSoundSource(SoundSource source) override;
 
 private:
