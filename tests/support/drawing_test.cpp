@@ -10,13 +10,13 @@ Picture DrawingTest::Draw() {
     auto& platform = dynamic_cast<OffscreenPlatform&>(GetPlatform());
     platform.DrawNextFrame();
     RunFrames();
-    return platform.LastPicture();
+    return platform.ReadScreen();
 }
 
 Picture DrawingTest::Shoot(const std::string& name) {
     Picture picture = Draw();
     if (const char* folder = std::getenv("KELVRIM_SHOTS")) {
-        picture.SavePng(std::filesystem::path(folder) / (name + ".png"));
+        WriteFile(std::filesystem::path(folder) / (name + ".png"), picture.ToPng());
     }
     return picture;
 }

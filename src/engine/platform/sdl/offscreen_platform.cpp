@@ -20,11 +20,19 @@ class OffscreenPlatform::Context {
 public:
     Context() : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
         Require(eglInitialize(_display, nullptr, nullptr), "no driver");
-        constexpr EGLint format[] = {
-            EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,  //
-            EGL_RED_SIZE,     8,               EGL_ALPHA_SIZE,      8,                   //
-            EGL_DEPTH_SIZE,   24,              EGL_STENCIL_SIZE,    8,                   //
-            EGL_NONE};
+        constexpr EGLint format[] = {EGL_SURFACE_TYPE,
+                                     EGL_PBUFFER_BIT,
+                                     EGL_RENDERABLE_TYPE,
+                                     EGL_OPENGL_ES3_BIT,  //
+                                     EGL_RED_SIZE,
+                                     8,
+                                     EGL_ALPHA_SIZE,
+                                     8,  //
+                                     EGL_DEPTH_SIZE,
+                                     24,
+                                     EGL_STENCIL_SIZE,
+                                     8,  //
+                                     EGL_NONE};
         EGLint found = 0;
         Require(eglChooseConfig(_display, format, &_config, 1, &found) && found == 1, "no pixel format");
         constexpr EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
@@ -52,6 +60,8 @@ public:
         Require(eglMakeCurrent(_display, _surface, _surface, _context), "the context cannot be used");
     }
 
+    ScreenInfo Size() const { return _screen; }
+
 private:
     EGLDisplay _display;
     EGLConfig _config = nullptr;
@@ -67,6 +77,17 @@ OffscreenPlatform::OffscreenPlatform(Options options)
 
 OffscreenPlatform::~OffscreenPlatform() = default;
 
+Picture OffscreenPlatform::ReadScreen() const {
+    const ScreenInfo size = _context->Size();
+    _context->MakeCurrent(size);
+    Picture picture = Picture::Blank(size.width, size.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    // A window ignores the alpha that blending leaves behind.
+    for (std::size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = 255;
+    return picture;
+}
+
 bool OffscreenPlatform::BeginDrawing() {
     if (!std::exchange(_wanted, false)) return false;
     _context->MakeCurrent(Screen());
@@ -74,8 +95,8 @@ bool OffscreenPlatform::BeginDrawing() {
 }
 
 void OffscreenPlatform::EndDrawing() {
-    _picture = Picture::OfScreen(Screen().width, Screen().height);
-    if (const GLenum error = glGetError(); error != GL_NO_ERROR) throw Error("drawing raised OpenGL error {:#x}", error);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        throw Error("drawing raised OpenGL error {:#x}", error);
 }
 
 }  // namespace Engine

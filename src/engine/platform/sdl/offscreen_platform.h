@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/sdl/picture.h"
 #include "engine/platform/windowless_platform.h"
+#include "engine/render/picture.h"
 
 namespace Engine {
 
@@ -13,8 +13,9 @@ public:
     ~OffscreenPlatform() override;
 
     void DrawNextFrame() { _wanted = true; }
-    /// The last frame that was drawn.
-    const Picture& LastPicture() const { return _picture; }
+    /// The last frame that was drawn, as a window would show it.
+    Picture ReadScreen() const;
+    void SavePng(const std::filesystem::path& path) const { WriteFile(path, ReadScreen().ToPng()); }
 
     bool BeginDrawing() override;
     /// Throws when drawing raised an OpenGL error.
@@ -24,7 +25,6 @@ private:
     class Context;
 
     std::unique_ptr<Context> _context;
-    Picture _picture;
     bool _wanted = false;
 };
 
