@@ -43,6 +43,8 @@ public:
 protected:
     /// Makes every Ref read as null although the memory lives on for a while.
     void ExpireRefs() { _lifetime.End(); }
+    /// After `ExpireRefs`: the memory now stands for a new object, which old Refs do not follow.
+    void BeginNewLifetime() { _lifetime = Lifetime::Begin(); }
 
 private:
     Lifetime _lifetime;
@@ -66,6 +68,7 @@ Lifetime LifetimeOf(const T& object) {
 
 /// A handle that reads as null once its target is destroyed, and throws when it is followed then.
 /// T may be an interface of a Referable, and need only be declared where a Ref is merely stored.
+/// Where T has a `static T& Remains()`, as entities do, following the Ref of a destroyed target leads there instead.
 template <class T>
 class Ref {
 public:
@@ -86,8 +89,12 @@ public:
     explicit operator bool() const { return _lifetime.IsAlive(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
-        if (!_lifetime.IsAlive()) [[unlikely]]
+        if (!_lifetime.IsAlive()) [[unlikely]] {
+            if constexpr (requires { T::Remains(); }) {
+                if (_lifetime.IsSet()) return &T::Remains();
+            }
             ThrowDeadRef(typeid(T*), _lifetime.IsSet());
+        }
         return _target;
     }
 
