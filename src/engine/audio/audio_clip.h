@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/assets/record.h"
+#include "engine/audio/sound_recipe.h"
 #include "engine/audio/waveform.h"
 
 namespace Engine {
 
-struct SoundRecipe;
-
 /// A sound: a WAV file, or a recipe from which it is synthesised (docs/sound.md).
-class AudioClip final : public Record {
+class AudioClip final : public Record, public SoundRecipe {
 public:
     static void Describe(Description<AudioClip>& type);
 
@@ -21,8 +19,10 @@ public:
 private:
     void OnLoaded(AssetLibrary& assets) override;
     void DecodeWav(std::string_view bytes);
+    void TakeRecipeOf(const AudioClip& other);
 
-    Ref<SoundRecipe> _recipe;
+    Ref<AudioClip> _like;
+    Variation _variation;
     AssetLibrary* _assets = nullptr;
     std::shared_ptr<const Waveform> _samples;
 };

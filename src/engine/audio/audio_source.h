@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class AudioWorld;
+
 /// How a source's place in the world affects its sound.
 struct SoundReach {
     enum class RollOff { Inverse, Linear };
@@ -30,6 +32,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
 
     /// Starts the clip from its beginning, or goes on where it was paused. Does nothing without a clip.
     void Play();
@@ -38,7 +41,7 @@ public:
     void PlayAfter(float seconds);
     /// Plays another clip once, over whatever else this source plays.
     void PlayOnce(AudioClip& clip, float volumeScale = 1);
-    void Pause();
+    void Pause() { SetPaused(true); }
     void Stop();
     /// Also while a clip waits for its time, and for overlapping clips; not while paused.
     bool IsPlaying() const;
@@ -63,8 +66,9 @@ public:
 private:
     friend class AudioWorld;
 
-    bool CanPlay() const;
-    void Changed();
+    AudioWorld& World() const;
+    bool CanPlay() const { return IsEnabled() && Object().IsActive(); }
+    void SetPaused(bool paused);
 
     Ref<AudioClip> _clip;
     float _volume = 1;

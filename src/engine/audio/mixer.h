@@ -31,7 +31,7 @@ public:
 
     struct Cue {
         std::shared_ptr<const Waveform> waveform;  ///< null for a voice that only keeps time
-        double seconds = 0;
+        double length = 0;                         ///< frames of output at pitch 1
         Role role = Role::Main;
         float volume = 1;
         std::int64_t startFrame = 0;  ///< one that has passed means at once
@@ -53,13 +53,16 @@ public:
 
 private:
     struct Voice {
-        enum class State { Free, Playing, Ending };
+        /// In the order in which voices are taken for new sounds.
+        enum class State { Free, Ending, Playing };
 
         bool Is(Owner of, Role role) const { return state == State::Playing && owner == of && cue.role == role; }
         bool Loops() const { return controls.loop && cue.role == Role::Main; }
         bool IsFading() const { return controls.paused || state == State::Ending; }
         Vector2 WantedGain() const { return IsFading() ? Vector2() : controls.gain * cue.volume; }
-        void AddTo(std::span<float> samples) const;
+        void AddTo(std::span<float> samples);
+        void Skip(std::int64_t frames);
+        void MoveOn(double frames);
 
         State state = State::Free;
         Owner owner = 0;

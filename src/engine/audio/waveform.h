@@ -8,6 +8,8 @@ namespace Engine {
 
 /// Sound as the mixer plays it.
 struct Waveform {
+    static constexpr float fullScale = 32768;
+
     /// Reads a WAV file of whole-number or floating-point samples, mono or stereo. Throws for anything else.
     static Waveform FromWav(std::string_view bytes);
 
