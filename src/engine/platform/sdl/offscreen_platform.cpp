@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/offscreen_platform.h"
 
+#include <utility>
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
