@@ -13,12 +13,6 @@ add_library(precompiled_tests OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_precompile_headers(precompiled_tests PRIVATE ${precompiled} <gtest/gtest.h> <gmock/gmock.h>)
 target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 
-# The compiler's precompiled output differs from run to run, so the cache goes by what it was made from.
-foreach(target precompiled precompiled_tests)
-    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
-         CONTENT "${target} ${precompiled} ${CMAKE_CXX_COMPILER_VERSION}")
-endforeach()
-
 # Every source file below the folders, apart from those of subfolders that have a CMakeLists.txt of their own.
 function(kelvrim_sources result)
     set(folders ${ARGN})

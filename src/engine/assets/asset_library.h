@@ -77,8 +77,10 @@ private:
     File Require(const Node& path) const;
     Record& LoadFile(const Node& path);
     Record& LoadInPlace(const Node& node, const ReferenceKind& kind);
-    std::unique_ptr<Record> ReadFile(const Node& path);
+    std::unique_ptr<Record> ReadRecordFile(const Node& path);
+    std::string ReadBytes(const File& file, const Node& path);
     std::unique_ptr<Record> ReadRecord(const TypeInfo& type, const Node& fields, std::string name);
+    static std::unique_ptr<Record> NewRecord(const TypeInfo& type, const Location& where);
     const TypeInfo& RecordType(const Node& name) const;
     void Finish(Record& record, std::string name, const Location& origin);
 

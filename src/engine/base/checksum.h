@@ -17,7 +17,7 @@ public:
     /// Adds the bytes of a value that has no padding.
     template <class T>
     Checksum& AddValue(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>);
         return Add({reinterpret_cast<const char*>(&value), sizeof value});
     }
 

@@ -35,6 +35,18 @@ public:
         : Error("{}: {}", where.ToString(), fmt::format(format, std::forward<Args>(args)...)) {}
 };
 
+/// Runs `action` and turns a failure that has no place yet into one of `subject` at `where`.
+template <class Action>
+void Locating(const Location& where, std::string_view subject, Action&& action) {
+    try {
+        action();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        throw ContentError(where, "{}: {}", subject, failure.what());
+    }
+}
+
 /// A type's name as it is written in the code, without namespaces or a pointer's star.
 std::string NameOf(const std::type_info& type);
 

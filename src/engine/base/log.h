@@ -33,14 +33,14 @@ public:
     }
 
     int ErrorCount() const { return _errorCount; }
-    /// Messages of at least this severity are also printed to the standard error stream.
-    void SetPrintedSeverity(Severity least) { _printed = least; }
+    /// Messages are also printed to the standard error stream unless this is switched off.
+    void SetPrinting(bool printing) { _printing = printing; }
 
     Event<Severity, std::string_view> written;
 
 private:
     int _errorCount = 0;
-    Severity _printed = Severity::Info;
+    bool _printing = true;
 };
 
 }  // namespace Engine

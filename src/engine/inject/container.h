@@ -31,7 +31,6 @@ struct Binding {
     std::function<Instance(Container&)> make;
     const TypeInfo* madeType = nullptr;  ///< set when what `make` gives has yet to be injected
     std::optional<Instance> instance;
-    bool constructing = false;
 };
 
 template <class Contract>
@@ -114,6 +113,7 @@ private:
     Binding& Add(const std::type_info& contract);
     std::vector<Binding*> Matching(const Request& request);
     Resolved Provide(Binding& binding, const Request& request);
+    Binding::Instance Make(Binding& binding, const Request& request);
     void InjectIfQueued(const void* whole);
 
     std::shared_ptr<Container> _parent;

@@ -59,6 +59,7 @@ private:
     std::vector<float> _samples;
     std::int64_t _frames = 0;
     double _stalled = 0;
+    std::int64_t _samplesPlayed = 0;
 };
 
 }  // namespace Engine

@@ -143,7 +143,7 @@ const TypeInfo& TypeOf() {
 /// Makes a record in code.
 template <std::derived_from<Reflected> T>
 std::unique_ptr<T> Create() {
-    return std::unique_ptr<T>(static_cast<T*>(TypeOf<T>().create().release()));
+    return TypeOf<T>().template CreateAs<T>();
 }
 
 /// The object with its description: that of its real class for a component or a record, else that of T.

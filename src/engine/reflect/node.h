@@ -16,6 +16,8 @@ class Node {
 public:
     enum class Kind { Null, Scalar, List, Map };
     struct Entry;
+    /// Texts that nest deeper are refused, so that none can overflow the stack.
+    static constexpr int deepestNesting = 100;
 
     explicit Node(Kind kind = Kind::Null, Location where = {});
     /// A number or a truth value, written as it would be in a file.

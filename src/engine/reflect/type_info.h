@@ -83,7 +83,7 @@ struct MethodInfo {
     using Call = std::function<void(void* object)>;
 
     std::string name;
-    /// Reads the argument (null for a method without one) and gives a call that passes it.
+    /// Set for a method with an argument: reads it and gives a call that passes it.
     std::function<Call(const Node& argument, ReadContext& context)> bind;
     /// Set for a method without an argument.
     Call call;
@@ -109,13 +109,18 @@ struct InjectionInfo {
 /// Everything that a class says about itself. Objects are passed as the address of that very class.
 struct TypeInfo {
     const FieldInfo* FindField(std::string_view field) const;
+    const FieldInfo& RequireField(const Node& key) const;
     const MethodInfo* FindMethod(std::string_view method) const;
+
+    /// A new object of this class; null when it is no Kind or cannot be made.
+    template <class Kind>
+    std::unique_ptr<Kind> CreateAs() const;
 
     void ReadFields(void* object, const Node& node, ReadContext& context) const;
     Node WriteFields(const void* object) const;
     void CopyFields(void* to, const void* from, const CopyMap& copies) const;
     /// Throws a ContentError at `where` when a required field is empty or a check fails.
-    void Validate(const void* object, const Location& where) const;
+    void Validate(const void* object, const Location& where, std::string_view subject = {}) const;
 
     const std::type_info* id = nullptr;
     const std::type_info* pointerId = nullptr;
@@ -160,5 +165,11 @@ private:
 
     const TypeInfo* _type = nullptr;
 };
+
+template <class Kind>
+std::unique_ptr<Kind> TypeInfo::CreateAs() const {
+    std::unique_ptr<Reflected> made = create ? create() : nullptr;
+    return std::unique_ptr<Kind>(dynamic_cast<Kind*>(made.get()) ? static_cast<Kind*>(made.release()) : nullptr);
+}
 
 }  // namespace Engine

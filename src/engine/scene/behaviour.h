@@ -100,6 +100,7 @@ private:
     };
 
     void Report(const std::exception_ptr& failure);
+    void Schedule(std::string_view name, float delay, float period);
     Routine CallLater(const MethodInfo* method, float delay, float period);
 
     std::int64_t _sequence = 0;

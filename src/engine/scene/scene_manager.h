@@ -88,21 +88,26 @@ private:
     SceneObject& CopyDormant(const SceneObject& original, Scene& scene, Transform* parent);
     SceneObject& CopyStructure(const SceneObject& original, Scene& scene, Transform* parent, CopyMap& copies);
     SceneObject& Spawn(const SceneObject& original, const Placement& placement, bool validate);
-    std::unique_ptr<Template> ReadTemplate(const Node& document, std::string name);
+    std::unique_ptr<Template> ReadTemplate(const Node& document, const std::string& name);
     static void Validate(const SceneObject& root);
 
-    std::shared_ptr<Container> InstallContainer(std::span<SceneObject* const> objects);
-    void InjectAndWake(std::span<SceneObject* const> objects, Container& container);
+    void InjectScene(std::span<SceneObject* const> objects);
+    static void Inject(std::span<SceneObject* const> objects, Container& container);
+    void Wake(std::span<SceneObject* const> objects);
 
-    void Reparent(Transform& child, Transform* parent, Scene& scene);
+    void Reparent(Transform& child, Transform* parent, Scene& scene, KeepPose keep);
     void RefreshActivity(SceneObject& root);
 
     void DestroyLater(Ref<Referable> target, float delay);
+    Routine DestroyAfter(Ref<Referable> target, float delay);
     void DestroyMarked();
+    void FreeDestroyed();
     void DestroyNow(std::span<SceneObject* const> roots);
     void DestroyNow(Component& component);
+    void Bury(SceneObject& root);
     void Close(Scene& scene);
-    void CloseAll();
+    void CloseAllButPersistent();
+    void DestroyEverything();
 
     Runtime& _runtime;
     BehaviourRunner _behaviours;
@@ -113,6 +118,7 @@ private:
     std::vector<Ref<SceneContainer>> _containers;
     std::vector<Ref<Referable>> _marked;
     std::vector<std::unique_ptr<Referable>> _destroyed;  ///< kept to the frame's end: a callback may be running in one
+    std::vector<Behaviour*> _spareList;
     int _nextId = 1;
 };
 

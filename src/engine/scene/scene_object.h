@@ -118,14 +118,14 @@ public:
     }
 
     /// Calls the described method of that name on every component of this object and of the active ones below it.
-    /// An inactive object hears nothing, and nobody need have the method.
-    void Broadcast(std::string_view method);
+    /// An inactive object hears nothing unless it is asked for, and nobody need have the method.
+    void Broadcast(std::string_view method, Inactive inactive = Inactive::Skip);
 
 private:
     friend class SceneManager;
     friend class SceneReader;
     friend class Transform;
-    friend class Behaviour;
+    friend class BehaviourRunner;
 
     SceneObject(Runtime& runtime, std::string name, int id);
 
@@ -158,7 +158,8 @@ private:
     Location _origin;
     Layer _layer;
     int _id;
-    std::size_t _slot = 0;  ///< its place among the manager's objects
+    std::size_t _slot = 0;   ///< its place among the manager's objects
+    bool _ownLayer = false;  ///< content names its layer, so it does not take its parent's
     bool _activeSelf = true;
     bool _active = true;
     bool _dormant = true;  ///< still being built, or part of a template: no callbacks yet

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Scene;
+
 enum class KeepPose { World, Local };
 
 /// Hears that a transform's world pose has changed, once until somebody reads that pose again.
@@ -90,6 +92,7 @@ private:
     }
     void UpdateWorld() const;
     void Moved();
+    void Link(Transform* parent, Scene& scene, KeepPose keep);
     std::vector<Transform*>& Siblings() const;
 
     Pose _local;

@@ -10,6 +10,9 @@ public:
     /// A longer frame counts as this long in the scaled and the unscaled clock.
     static constexpr double longestFrame = 0.1;
 
+    /// Whether a time has come, allowing for the rounding of many added frames.
+    static bool Reached(double now, double due) { return now + 1e-7 >= due; }
+
     /// Scaled time, which stands still at time scale 0.
     float Now() const { return static_cast<float>(PreciseNow()); }
     double PreciseNow() const { return _inStep ? _stepTime : _scaled; }

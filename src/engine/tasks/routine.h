@@ -66,6 +66,8 @@ public:
     }
 
 private:
+    friend class Scheduler;
+
     Ref<Strand> _strand;
 };
 

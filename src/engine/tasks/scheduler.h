@@ -19,23 +19,29 @@ public:
     int Count() const;
 
 private:
+    friend class Behaviour;
     friend class Runtime;
     friend class Strand;
     friend Strand& AdoptTask(std::coroutine_handle<>, std::shared_ptr<Outcome>, const Referable*);
 
     enum class Moment { PhysicsStep, Frame, EndOfFrame };
 
-    Strand& Adopt(std::coroutine_handle<> coroutine, const Referable* owner);
+    RoutineHandle Prepare(Routine routine, const Referable* owner);
+    void Begin(const RoutineHandle& prepared) { Resume(*prepared._strand); }
+    Strand& Adopt(std::coroutine_handle<> coroutine, const Referable* owner, std::shared_ptr<Outcome> outcome);
     void Run(Moment moment);
-    bool IsDue(const Strand& strand, Moment moment) const;
+    bool IsDue(Strand& strand, Moment moment);
+    static bool CanGoOn(Strand& strand);
+    static bool TestCondition(Strand& strand);
     void Resume(Strand& strand);
-    void WakeWaiters(Strand& ended);
+    void WakeWaiters(Strand& strand);
     void Sweep();
     void StopAll();
 
     const Clock& _clock;
     Logbook& _log;
     std::vector<std::unique_ptr<Strand>> _strands;
+    std::int64_t _pass = 0;
 };
 
 }  // namespace Engine

@@ -60,7 +60,7 @@ private:
     double _due = 0;
     std::int64_t _parkedFrame = 0;
     std::int64_t _parkedStep = 0;
-    bool _executing = true;
+    std::int64_t _parkedPass = 0;
     bool _over = false;
 };
 
