@@ -1,9 +1,14 @@
 #include "engine/engine_types.h"
 
+#include "engine/particles/particle_types.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/tween/tween_types.h"
 
 namespace Engine {
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterTweenTypes(types);
+    RegisterParticleTypes(types);
+}
 
 }  // namespace Engine

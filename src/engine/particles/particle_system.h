@@ -12,10 +12,9 @@ enum class ParticleSpace {
 };
 void Describe(EnumDescription<ParticleSpace>& type);
 
-enum class WithChildren { No, Yes };
-
 /// Emits and moves particles. It draws on a random source of its own, so effects never change the outcome of play.
-/// The systems on the objects below it are parts of the same effect. Deactivating it stops and clears it.
+/// The systems on the objects below it are parts of the same effect, and play, stop and clear along with it.
+/// Deactivating it stops and clears it.
 ///
 /// A Vector2 field is a range from which each particle picks. Lengths are in metres, or in canvas units on a canvas,
 /// and grow with the object's scale.
@@ -28,11 +27,11 @@ public:
 
     /// Starts a run and keeps the live particles. A looping system that is already running just goes on, and an
     /// inactive one does nothing.
-    void Play(WithChildren children = WithChildren::Yes);
+    void Play();
     /// Ends the run and lets the live particles finish.
-    void Stop(WithChildren children = WithChildren::Yes);
-    void Clear(WithChildren children = WithChildren::Yes);
-    void StopAndClear(WithChildren children = WithChildren::Yes);
+    void Stop();
+    void Clear();
+    void StopAndClear();
 
     bool IsRunning() const { return _isRunning; }
     /// Whether it is running or still has particles.
@@ -85,13 +84,14 @@ private:
     friend class ParticleWorld;
 
     template <class Action>
-    void ForEffect(WithChildren children, Action action);
+    void ForEffect(Action action);
     void BeginRun();
     void Step(float seconds);
     void Move(float seconds);
     void Run(float seconds);
-    int BurstCount(float from, float to) const;
-    void Emit(Vector3 shift);
+    float BurstCount(float from, float to) const;
+    void Emit(float count, Vector3 trail);
+    Particle MakeParticle(Vector3 shift);
     float WorldScale() const;
 
     std::vector<Particle> _particles;
@@ -100,7 +100,7 @@ private:
     float _runTime = 0;  ///< negative during the start delay
     float _owed = 0;     ///< the fraction of a particle that the rates have not yet paid out
     bool _isRunning = false;
-    bool _isNewRun = false;
+    bool _isNewRun = false;  ///< not stepped since Play
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/tween/tween_handle.h"
@@ -36,14 +37,16 @@ private:
     bool IsOrphan() const { return !_target || (_owner.IsSet() && !_owner.IsAlive()); }
     /// Whether somebody has steered or ended it since `_revision` had that value.
     bool WasInterrupted(unsigned revision) const { return _revision != revision || !IsAlive(); }
+    bool AnswersTo(std::string_view id) const { return !_id.empty() && _id == id && !_inSequence; }
     double TotalSeconds() const;
+    int CompletedLoops() const { return _isComplete ? std::max(_loops, 1) : _loop; }
     bool IsMirrored(int loop) const { return _loopMode == LoopMode::Yoyo && loop % 2 == 1; }
 
     void Advance(float seconds);
     void Seek(double time);
     void Arrive();
     void Reset();
-    void Notify(Event<>& event);
+    void Listen(Event<>& event, Callback<> callback);
     void Report(const std::exception_ptr& failure) const;
 
     void Play(bool backwards);

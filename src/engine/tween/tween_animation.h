@@ -22,6 +22,8 @@ class TweenAnimation final : public TweenPlayer {
 public:
     static void Describe(Description<TweenAnimation>& type);
 
+    void OnCreate() override { Handle(); }
+
     TweenedProperty property = TweenedProperty::Position;
     TweenMotion motion = TweenMotion::To;
     Vector3 value;         ///< a local position, local Euler angles (beyond 360 too), a scale, or one number for alpha

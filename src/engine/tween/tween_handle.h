@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class Sequence;
 class Tween;
 
 enum class LoopMode { Repeat, Yoyo };
@@ -87,13 +88,14 @@ private:
 /// with it; give it its delay and its loops first. It must not be endless.
 class SequenceHandle : public TweenHandle {
 public:
-    using TweenHandle::TweenHandle;
+    SequenceHandle() = default;
+    explicit SequenceHandle(Sequence& sequence);
 
     /// Starts the tween when everything before it has ended.
     SequenceHandle Append(TweenHandle tween) const;
-    SequenceHandle Insert(float seconds, TweenHandle tween) const;
+    SequenceHandle Insert(double seconds, TweenHandle tween) const;
     /// Called each time the sequence passes that moment forwards.
-    SequenceHandle InsertCall(float seconds, Callback<> callback) const;
+    SequenceHandle InsertCall(double seconds, Callback<> callback) const;
 };
 
 }  // namespace Engine

@@ -13,8 +13,8 @@ enum class PathFacing {
 };
 void Describe(EnumDescription<PathFacing>& type);
 
-/// Carries its object from where it stands along waypoints, at an even speed unless it is given an easing.
-/// `Handle().SetTimeScale` slows, stops and hurries it.
+/// Carries its object along waypoints from where it stands at first use, at an even speed unless it is given an
+/// easing. `Handle().SetTimeScale` slows, stops and hurries it.
 class TweenPath final : public TweenPlayer {
 public:
     static void Describe(Description<TweenPath>& type);

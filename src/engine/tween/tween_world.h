@@ -33,6 +33,7 @@ public:
 private:
     Tween& Adopt(std::unique_ptr<Tween> tween);
     void Update();
+    void Sweep();
     template <class Visit>
     void ForEachAlive(Visit visit);
 
