@@ -9,13 +9,10 @@ class AnimatorGraph;
 
 /// Plays a graph of states on its object and on those below it, between OnFrame and OnLateFrame.
 /// Disabling it leaves everything as it is, for a ragdoll to take over, and enabling it carries on from there.
-/// Deactivating its object starts the graph afresh.
+/// Deactivating its object sends every layer back to its first state and drops waiting triggers.
 class Animator final : public Behaviour {
 public:
     static void Describe(Description<Animator>& type);
-
-    Animator();
-    ~Animator() override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -56,7 +53,8 @@ private:
     Playback& Playing();
     void Advance();
 
-    std::unique_ptr<Playback> _playback;
+    std::shared_ptr<Playback> _playback;  ///< shared with a frame in progress, whose callbacks may rebind
+    bool _listed = false;
 };
 
 }  // namespace Engine
