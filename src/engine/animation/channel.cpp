@@ -1,8 +1,8 @@
 #include "engine/animation/channel.h"
 
-#include <cctype>
 #include <cstring>
 
+#include "engine/animation/sides.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -82,16 +82,13 @@ Vector4 Channel::ReadValue(const Node& node) const {
 
 Channel Channel::Mirrored() const {
     Channel mirrored = *this;
-    if (object.size() > 1 && !std::isupper(static_cast<unsigned char>(object[object.size() - 2]))) {
-        char& side = mirrored.object.back();
-        if (side == 'L' || side == 'R') side = side == 'L' ? 'R' : 'L';
-    }
+    mirrored.object = OtherSide(object);
     return mirrored;
 }
 
 Vector4 Channel::Mirrored(Vector4 value) const {
-    if (kind == Kind::Move) return value * Vector4(-1, 1, 1, 1);
-    if (kind == Kind::Turn) return value * Vector4(1, -1, -1, 1);
+    if (kind == Kind::Move) return value * Vector4(mirrorPosition, 1);
+    if (kind == Kind::Turn) return value * Vector4(mirrorTurn, 1);
     return value;
 }
 
