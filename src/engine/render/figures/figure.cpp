@@ -159,7 +159,9 @@ void Figure::OnLoaded(AssetLibrary& assets) {
 
 Mesh Figure::BuildMesh(Detail detail, AssetLibrary& assets) const {
     Checksum bindPoses;
-    for (const Bone& bone : _bones) bindPoses.AddValue(bone.bindPose);
+    for (const Bone& bone : _bones) {
+        for (int i = 0; i < 16; ++i) bindPoses.AddValue(bone.bindPose[i / 4][i % 4]);
+    }
     const std::string version =
         fmt::format("skin {} {} {} {}", skinRevision, sizeof(Vertex), static_cast<int>(detail), bindPoses.Value());
 
