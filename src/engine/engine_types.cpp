@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/particles/particle_types.h"
+#include "engine/animation/animation_types.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/tween_types.h"
 
@@ -9,6 +10,7 @@ namespace Engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterTweenTypes(types);
     RegisterParticleTypes(types);
+    RegisterAnimationTypes(types);
 }
 
 }  // namespace Engine

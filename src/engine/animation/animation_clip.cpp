@@ -134,7 +134,7 @@ void AnimationClip::OnLoaded(AssetLibrary& assets) {
 }
 
 void AnimationClip::Mirror(const AnimationClip& original) {
-    if (length > 0 || loop || poses || !keys.empty() || !events.empty()) throw Error("mirrorOf takes no other field");
+    if (length > 0 || loop || poses || !keys.IsNull() || !events.empty()) throw Error("mirrorOf takes no other field");
     length = original.length;
     loop = original.loop;
     events = original.events;
@@ -147,10 +147,10 @@ void AnimationClip::Mirror(const AnimationClip& original) {
 
 void AnimationClip::Tabulate(const TypeRegistry& types) {
     const PoseLibrary none;
-    const std::vector<PoseKey> poseKeys = ReadKeys(keys, poses ? *poses : none, types);
+    const std::vector<PoseKey> poseKeys = ReadKeys(OneOrMore(keys), poses ? *poses : none, types);
     const float lastKey = poseKeys.empty() ? 0 : poseKeys.back().time;
     if (length == 0) length = std::max(lastKey, 1 / rowsPerSecond);
-    if (lastKey > length) keys.back().At("time").Expected("a time within the clip's length");
+    if (lastKey > length) OneOrMore(keys).back().At("time").Expected("a time within the clip's length");
 
     Pose all;
     for (const PoseKey& key : poseKeys) all.Cover(key.pose);

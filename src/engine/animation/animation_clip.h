@@ -26,7 +26,7 @@ public:
     float length = 0;  ///< seconds; without it, the time of the last key
     bool loop = false;
     Ref<PoseLibrary> poses;
-    std::vector<Node> keys;
+    Node keys;
     std::vector<ClipEvent> events;
     Ref<AnimationClip> mirrorOf;  ///< in place of all the rest: that clip, with left and right exchanged
 
