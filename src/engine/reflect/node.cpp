@@ -19,6 +19,8 @@ bool ParseWhole(std::string_view text, T& number) {
 
 }  // namespace
 
+Node::Node() : Node(Kind::Null) {}
+
 Node::Node(Kind kind, Location where) : _kind(kind), _where(std::move(where)) {}
 
 Node Node::Literal(std::string text, Location where) {

@@ -19,7 +19,8 @@ public:
     /// Texts that nest deeper are refused, so that none can overflow the stack.
     static constexpr int deepestNesting = 100;
 
-    explicit Node(Kind kind = Kind::Null, Location where = {});
+    Node();
+    explicit Node(Kind kind, Location where = {});
     /// A number or a truth value, written as it would be in a file.
     static Node Literal(std::string text, Location where = {});
     static Node Text(std::string text, Location where = {});

@@ -245,7 +245,8 @@ TEST_F(AnimatorTest, DeactivatingKeepsValuesAndRebindingForgetsThem) {
 }
 
 TEST_F(AnimatorTest, SurvivesARebindInAnEventAndTheLossOfATarget) {
-    Start(Playing("length: 1, events: [{time: 0.1, call: Rebind}], keys: [{time: 0, ArmL: {move: 1}, ArmR: {move: 1}}]"));
+    Start(
+        Playing("length: 1, events: [{time: 0.1, call: Rebind}], keys: [{time: 0, ArmL: {move: 1}, ArmR: {move: 1}}]"));
     RunFrames(10);
     EXPECT_FLOAT_EQ(X(), 1);
     Object("ArmL").Destroy();

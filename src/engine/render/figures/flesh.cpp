@@ -21,8 +21,8 @@ void Flesh::Add(const FigurePart& part, int bone, const Matrix4& bindPose) {
     if (_lumps.empty()) _bounds = bounds;
     _bounds.Include(bounds);
 
-    _lumps.push_back({glm::inverse(toModel), Normalized(span), Length(span), shrink, part.radius, part.bevel, part.blend,
-                      part.color, bone});
+    _lumps.push_back({glm::inverse(toModel), Normalized(span), Length(span), shrink, part.radius, part.bevel,
+                      part.blend, part.color, bone});
 }
 
 float Flesh::Lump::DistanceTo(Vector3 point) const {

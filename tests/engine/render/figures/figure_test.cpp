@@ -76,8 +76,9 @@ TEST_F(FigureTest, BadFiguresFailToLoad) {
         {"surfaces: [{cell: 0.0001, parts: [{bone: ArmR}]}]", "too small"},
     };
     for (const auto& [fields, message] : cases) {
-        EXPECT_THAT(LoadError("objects: [{components: {MeshRenderer: {model: {Figure: {skeleton: bones, " + fields + "}}}}}]"),
-                    HasSubstr(message));
+        EXPECT_THAT(
+            LoadError("objects: [{components: {MeshRenderer: {model: {Figure: {skeleton: bones, " + fields + "}}}}}]"),
+            HasSubstr(message));
     }
 }
 
@@ -104,14 +105,15 @@ TEST_F(FigureTest, AShooterPointsItsGunsAheadAfterFiringBothAtOnce) {
     RunFrames(5);
     for (const char* grip : {"GripL", "GripR"}) EXPECT_GT(BoneOf(shooter, grip).Forward().y, 0.4f) << grip;
     RunSeconds(1);
-    for (const char* grip : {"GripL", "GripR"}) EXPECT_THAT(BoneOf(shooter, grip).Forward(), IsNear(Axis::forward, 0.1f));
+    for (const char* grip : {"GripL", "GripR"})
+        EXPECT_THAT(BoneOf(shooter, grip).Forward(), IsNear(Axis::forward, 0.1f));
 }
 
 TEST_F(FigureTest, EveryGestureOfTheHandsPlaysAndSettles) {
     Animator& hands = Place("hands");
     const std::pair<std::string, std::string> gestures[] = {
-        {"PushForward", "Rest"}, {"PushBack", "Rest"},    {"PushLeft", "Rest"}, {"PushRight", "Rest"},
-        {"Frenzy", "Rest"},      {"Grab", "Grabbing"},    {"ReleaseGrab", "Rest"}, {"Hold", "Holding"},
+        {"PushForward", "Rest"}, {"PushBack", "Rest"}, {"PushLeft", "Rest"},    {"PushRight", "Rest"},
+        {"Frenzy", "Rest"},      {"Grab", "Grabbing"}, {"ReleaseGrab", "Rest"}, {"Hold", "Holding"},
         {"HoldRelease", "Rest"}, {"Upgrade", "Rest"},
     };
     for (const auto& [trigger, settled] : gestures) {
