@@ -16,7 +16,8 @@ TEST(ComponentList, OrdersListenersByNameAndEventsByKind) {
     components:
       RVStatus: {events: [anyRemoved, any, self]}
       Round: {events: [any]}
-)").contexts[0];
+)")
+                                .contexts[0];
     std::vector<std::string> components, events;
     for (const Component& component : context.components) components.push_back(component.name);
     for (const Event& event : context.components[0].events) events.push_back(event.name);

@@ -101,7 +101,8 @@ TEST_F(EntityTest, ASecondSetOfAUniqueComponentSaysWhatToDo) {
         meta.SetRVStatus(false);
         FAIL();
     } catch (const EntityError& error) {
-        EXPECT_EQ(error.Message(), "Could not set RVStatus!\nMeta already has an entity with Pevrane.RVStatusComponent!");
+        EXPECT_EQ(error.Message(),
+                  "Could not set RVStatus!\nMeta already has an entity with Pevrane.RVStatusComponent!");
         EXPECT_EQ(error.Hint(),
                   "You should check if the context already has a rVStatusEntity before setting it or use "
                   "context.ReplaceRVStatus().");

@@ -104,11 +104,15 @@ private:
                 expected.isEnemy ^= true;
                 Note(id);
                 return entity.isEnemy(expected.isEnemy);
-            case 3: expected.isDead ^= true;
-Note(id); return entity.isDead(expected.isDead);
+            case 3:
+                expected.isDead ^= true;
+                Note(id);
+                return entity.isDead(expected.isDead);
             case 4:
-            case 5: expected.health = Pick(100);
-Note(id, entity.hasHealth()); return entity.ReplaceHealth(*expected.health);
+            case 5:
+                expected.health = Pick(100);
+                Note(id, entity.hasHealth());
+                return entity.ReplaceHealth(*expected.health);
             case 6: return ChangeCollider(expected, Pick(keyCount));
             case 7:
                 expected.enemyId = Pick(keyCount);

@@ -90,8 +90,13 @@ TEST(Feature, RunsEachPhaseInTheOrderOfAddingOnMembersThatCanBeInjected) {
                                  "tear down a", "tear down b"));
 }
 
-struct View final : Referable, IDeadListener, IHealthListener, IAnyPausedListener, IAnyPausedRemovedListener,
-                    IAnyShootListener, IExplodingRemovedListener {
+struct View final : Referable,
+                    IDeadListener,
+                    IHealthListener,
+                    IAnyPausedListener,
+                    IAnyPausedRemovedListener,
+                    IAnyShootListener,
+                    IExplodingRemovedListener {
     View(Log& to, std::string label) : log(to), name(std::move(label)) {}
 
     void OnDead(GameEntity& entity) override { Hear("dead", entity); }

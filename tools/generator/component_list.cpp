@@ -125,8 +125,10 @@ private:
             }
         }
         if (const auto [first, isNew] = _records.emplace(component.name, component); !isNew) {
-            if (first->second.fields != component.fields || (!first->second.events.empty() && !component.events.empty())) {
-                throw ContentError(name.Where(), "{} must have the same fields in every context, and events in only one",
+            if (first->second.fields != component.fields ||
+                (!first->second.events.empty() && !component.events.empty())) {
+                throw ContentError(name.Where(),
+                                   "{} must have the same fields in every context, and events in only one",
                                    component.name);
             }
         }
@@ -137,7 +139,8 @@ private:
         node.AllowOnly({"firstListener", "components", "cleanup"});
         Context context{.name = Identifier(name)};
         std::vector<Component>& components = context.components;
-        for (const auto& [key, value] : node.At("components").Entries()) components.push_back(ReadComponent(key, value));
+        for (const auto& [key, value] : node.At("components").Entries())
+            components.push_back(ReadComponent(key, value));
 
         long long firstListener = 0;
         if (const Node* first = node.Find("firstListener")) {

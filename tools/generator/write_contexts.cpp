@@ -33,7 +33,8 @@ void WriteLookup(const Context& context, Source& header, Source& source) {
 
     source.Write("\n\nconstinit const std::string_view $Context$ComponentsLookup::componentNames[] = {\n", names);
     WriteForEach(source, context, "    \"$Name$\",\n");
-    source.Write("};\n\nconstinit const Engine::ComponentType $Context$ComponentsLookup::componentTypes[] = {\n", names);
+    source.Write("};\n\nconstinit const Engine::ComponentType $Context$ComponentsLookup::componentTypes[] = {\n",
+                 names);
     WriteForEach(source, context, "    Engine::ComponentType::Of<$Record$>(\"$Dotted$\"),\n");
     source.Write("};\n");
 }

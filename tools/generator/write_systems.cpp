@@ -12,7 +12,8 @@ public:
 };
 )",
                                {{"Feature", name}});
-    output.systemsSource.Write("\n\n$Feature$::$Feature$([[maybe_unused]] Contexts& contexts) {\n", {{"Feature", name}});
+    output.systemsSource.Write("\n\n$Feature$::$Feature$([[maybe_unused]] Contexts& contexts) {\n",
+                               {{"Feature", name}});
     for (const std::string& system : systems) {
         output.systemsSource.Write("    Add<$System$>(contexts);\n", {{"System", system}});
     }
@@ -21,11 +22,11 @@ public:
 
 void WriteEventSystem(const Context& context, const Component& component, const Event& event, Output& output) {
     const std::string value = ", static_cast<const " + component.Record() + "*>(record)->$member$";
-    const Names names = NamesOf(context, component) +
-                        Names{{"Event", event.name},
-                              {"Change", event.isRemoved ? "Removed" : "Added"},
-                              {"Audience", event.isAny ? "Any" : "Self"},
-                              {"values", event.isRemoved ? "" : ForFields(component, value)}};
+    const Names names =
+        NamesOf(context, component) + Names{{"Event", event.name},
+                                            {"Change", event.isRemoved ? "Removed" : "Added"},
+                                            {"Audience", event.isAny ? "Any" : "Self"},
+                                            {"values", event.isRemoved ? "" : ForFields(component, value)}};
     output.systemsHeader.Write(R"(
 
 class $Event$EventSystem final : public Engine::EventSystem {

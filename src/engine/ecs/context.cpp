@@ -93,12 +93,11 @@ Entity& ContextBase::Create() {
 Entity& ContextBase::CreateHolder(int index) {
     if (FindHolder(index)) {
         const std::string_view name = _info.componentNames[index];
-        throw EntityError(
-            fmt::format("Could not set {}!\n{} already has an entity with {}!", name, _info.name,
-                        _info.componentTypes[index].name),
-            fmt::format("You should check if the context already has a {}Entity before setting it or use "
-                        "context.Replace{}().",
-                        LowerFirst(name), name));
+        throw EntityError(fmt::format("Could not set {}!\n{} already has an entity with {}!", name, _info.name,
+                                      _info.componentTypes[index].name),
+                          fmt::format("You should check if the context already has a {}Entity before setting it or use "
+                                      "context.Replace{}().",
+                                      LowerFirst(name), name));
     }
     return Create();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/on_leaving.h"
 #include "engine/ecs/collector.h"
 #include "engine/ecs/entity_error.h"
 
@@ -12,14 +13,10 @@ void GroupNews::Queue(Event<Entity&>& event, Entity& entity) {
 }
 
 void GroupNews::DeliverWaiting() {
-    struct Round {
-        ~Round() {
-            news._waiting.clear();
-            news._isDelivering = false;
-        }
-        GroupNews& news;
-    } const round{*this};
-
+    const OnLeaving finish{[this] {
+        _waiting.clear();
+        _isDelivering = false;
+    }};
     _isDelivering = true;
     // By position, because handlers add to the list.
     for (std::size_t next = 0; next < _waiting.size(); ++next) _waiting[next].event->Raise(*_waiting[next].entity);

@@ -66,9 +66,7 @@ public:
 
     const MatcherBase& Matcher() const { return _matcher; }
     int Count() const { return _count; }
-    bool Contains(const Entity& entity) const {
-        return entity.isEnabled() && PlaceOf(entity) != absent;
-    }
+    bool Contains(const Entity& entity) const { return entity.isEnabled() && PlaceOf(entity) != absent; }
     /// Null for an empty group. Throws for more than one member.
     Entity* Single() const {
         if (!_single && _count > 1) [[unlikely]]
@@ -167,9 +165,8 @@ public:
 private:
     template <class Receiver, class Handler>
     static void Subscribe(Event<Entity&>& event, Receiver* receiver, Handler handler) {
-        event.Add(receiver, [typed = Callback<E&>(receiver, handler)](Entity& entity) {
-            typed(static_cast<E&>(entity));
-        });
+        event.Add(receiver,
+                  [typed = Callback<E&>(receiver, handler)](Entity& entity) { typed(static_cast<E&>(entity)); });
     }
 
     GroupBase* _group;

@@ -46,8 +46,8 @@ protected:
     ReactiveSystem(EntityContext<E>& context, const EntityTrigger<E>& trigger)
         : ReactiveSystemBase(context.GroupOf(trigger.matcher), trigger.event) {}
 
-    /// Asked about all collected entities, destroyed ones too, before the first is handled. Unless overridden, it passes
-    /// those that are still in the group (still out of it, for a removed trigger).
+    /// Asked about all collected entities, destroyed ones too, before the first is handled. Unless overridden, it
+    /// passes those that are still in the group (still out of it, for a removed trigger).
     virtual bool Filter(E& entity) { return IsStillTriggered(entity); }
 
     /// Gets those that passed, never none, in the order of collection. Override this to act once per run, or `React`.
