@@ -45,6 +45,7 @@ public:
     Ref<RenderTexture> target;  ///< null for the screen
 
 private:
+    /// In pixels.
     float FocalLength() const;
 };
 

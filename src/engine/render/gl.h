@@ -100,7 +100,7 @@ public:
         Attach(_vertices, _layout, 0, 0, 0);
     }
     void SetIndices(std::span<const std::uint32_t> indices);
-    /// Takes attributes for each instance, at the locations after the vertices', from item `first` of the buffer on.
+    /// Takes attributes for each instance, at locations 8 and up, from item `first` of the buffer on.
     void SetInstances(const Buffer& buffer, const Layout& layout, std::size_t first);
 
 private:
@@ -138,8 +138,8 @@ private:
 class Surface {
 public:
     enum class Kind {
-        Color,    ///< can be sampled and read; has depth as well
-        Smooth,   ///< multisampled, and so has to be copied into a Color surface
+        Plain,    ///< colour and depth
+        Smooth,   ///< the same, multisampled
         Shadows,  ///< depth alone, sampled by comparison
     };
 
@@ -147,7 +147,8 @@ public:
     void Prepare(Kind kind, int width, int height);
     /// Directs drawing to all of it.
     void Use() const;
-    void CopyTo(const Surface& other) const;
+    /// Brings what was drawn into the image, to which further drawing goes directly.
+    void Resolve() const;
     void CopyToScreen() const;
     Picture Read() const;
 
@@ -155,16 +156,20 @@ public:
     Vector2 Size() const { return {_width, _height}; }
 
 private:
-    void CopyTo(unsigned framebuffer) const;
+    void Copy(unsigned from, unsigned to) const;
 
-    Kind _kind = Kind::Color;
+    Kind _kind = Kind::Plain;
     int _width = 0;
     int _height = 0;
     Handle _framebuffer;
-    Handle _color;
+    Handle _smoothFramebuffer;
+    Handle _samples;
     Handle _depth;
     Image _image;
 };
+
+/// The share of the depth buffer's range that is kept for the foreground.
+inline constexpr float foregroundDepth = 0.05f;
 
 /// All the fixed settings of a draw. The default suits flat interface elements.
 struct State {
@@ -172,8 +177,11 @@ struct State {
     DepthTest depthTest = DepthTest::Always;
     bool writesDepth = false;
     bool cullsBackFaces = false;
+    bool mirrored = false;        ///< swaps front and back
     bool foreground = false;      ///< nearer than all that is not
     std::optional<Rect> scissor;  ///< pixels from the bottom left
+
+    bool operator==(const State&) const = default;
 };
 
 /// Draws with the program in use, and keeps count.

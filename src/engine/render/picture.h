@@ -19,6 +19,10 @@ struct Picture {
     /// Of a picture with four channels. They throw for a place outside it.
     Color At(int x, int y) const;
     void Set(int x, int y, Color color);
+    /// The index of a pixel's first byte.
+    std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * channels; }
+
+    bool operator==(const Picture&) const = default;
 
     int width = 0;
     int height = 0;

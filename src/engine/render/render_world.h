@@ -60,8 +60,10 @@ private:
     void Remove(Renderer& renderer);
 
     void DrawFrame();
-    void DrawScreenCameras();
+    void DrawCameras();
+    void DrawIntoTarget(const Camera& camera);
     void Draw(const Camera& camera, const Gl::Surface& surface);
+    Gl::Surface::Kind SurfaceKind() const;
 
     Runtime& _runtime;
     std::vector<Renderer*> _renderers;
@@ -73,7 +75,6 @@ private:
     std::array<Event<Gl::Device&>, static_cast<std::size_t>(Overlay::Count)> _overlays;
 
     Gl::Device _device;
-    Gl::Surface _smoothFrame;
     Gl::Surface _frame;
     std::unique_ptr<ScenePainter> _painter;
 };

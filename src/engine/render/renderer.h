@@ -39,7 +39,7 @@ private:
     Ref<Material> _material;  ///< of every slot, while there is no list
     std::vector<Ref<Material>> _materials;
     std::vector<std::unique_ptr<Material>> _ownMaterials;
-    std::optional<std::size_t> _place;  ///< among the world's renderers
+    std::size_t _place = 0;  ///< among the world's renderers
 };
 
 /// Shows a model at its object's pose.
@@ -64,10 +64,11 @@ public:
     Ref<Transform> root;  ///< the bones are this object or below it; without one, the renderer's own object
 
 private:
-    void Bind();
+    void Bind(const DrawableModel& drawable);
 
     Ref<Model> _boundTo;
     std::vector<Ref<Transform>> _bones;
+    std::vector<Matrix4> _matrices;
 };
 
 }  // namespace Engine

@@ -42,6 +42,7 @@ private:
 
     Picture _picture;
     Gl::Image _image;
+    bool _isLoaded = false;
     int _changedFrom = 0;  ///< rows
     int _changedTo = 0;
 };
@@ -54,10 +55,11 @@ public:
     void Resize(int columns, int rows);
     void Bind(int unit = 0) override;
     /// For the drawing code; needs GL.
-    Gl::Surface& Surface();
+    Gl::Surface& Surface(Gl::Surface::Kind kind);
 
 private:
     Gl::Surface _surface;
+    Gl::Image _blank;
 };
 
 }  // namespace Engine

@@ -1,0 +1,134 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/renderer.h"
+
+namespace Engine {
+namespace {
+
+/// A curve whose radius is a smaller share than this of its distance gets by with the coarse mesh.
+constexpr float finestCoarseCurve = 0.025f;
+
+std::array<Vector4, 3> RowsOf(const Matrix4& matrix) {
+    const Matrix4 rows = glm::transpose(matrix);
+    return {rows[0], rows[1], rows[2]};
+}
+
+/// Negative for a mirror image, and 0 for what is scaled to nothing.
+float VolumeScale(const Matrix4& matrix) {
+    return glm::determinant(glm::mat3(matrix));
+}
+
+Batch BatchOf(Deformation deformation, const Matrix4& toWorld) {
+    return {.deformation = deformation, .state = {.cullsBackFaces = true, .mirrored = VolumeScale(toWorld) < 0}};
+}
+
+Batch WithSection(Batch batch, Gl::Geometry& geometry, const Mesh::Section& section) {
+    batch.geometry = &geometry;
+    batch.first = section.first;
+    batch.count = section.count;
+    return batch;
+}
+
+}  // namespace
+
+void DrawList::Reset(const View& view, const std::optional<Matrix4>& sunViewProjection) {
+    _eye = view.position;
+    cameraSight.Reset(view.viewProjection);
+    _sunSight.reset();
+    if (sunViewProjection) _sunSight.emplace().Reset(*sunViewProjection);
+    for (Batches* batches : {&opaque, &blended, &shadowCasters}) batches->Clear();
+    boneRows.clear();
+}
+
+DrawList::Sighting DrawList::Look(const Renderer& renderer, const Bounds& box, const Matrix4& toWorld) const {
+    if (!std::isnormal(VolumeScale(toWorld))) return {};
+    return {cameraSight.Sees(box, toWorld), renderer.castsShadows && _sunSight && _sunSight->Sees(box, toWorld),
+            Distance(_eye, Vector3(toWorld * Vector4(box.Centre(), 1)))};
+}
+
+void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, const Matrix4& toWorld) {
+    if (model.pieces.empty() || (model.pieces.size() > 1 && !Look(renderer, model.bounds, toWorld))) return;
+    const Batch batch = BatchOf(Deformation::Shape, toWorld);
+    for (const auto& [shape, pose] : model.pieces) {
+        const Matrix4 placed = toWorld * pose;
+        const Sighting sighting = Look(renderer, Bounds::Around({}, shape.size), placed);
+        if (!sighting) continue;
+
+        const FittedShape fitted(shape, placed);
+        const Instance instance{.toWorld = RowsOf(fitted.frame),
+                                .color = shape.color,
+                                .core = {fitted.core, fitted.bevel},
+                                .top = fitted.top};
+        const auto batchAt = [&](Detail detail) {
+            ShapeMeshes::Entry& mesh = _shapeMeshes.Of(fitted.outline, detail);
+            return WithSection(batch, mesh.geometry, mesh.all);
+        };
+        const bool fine = fitted.Roundness() > sighting.distance * finestCoarseCurve;
+        if (sighting.byCamera) {
+            Show(renderer, shape.slot, batchAt(fine ? Detail::Fine : Detail::Coarse), instance, sighting.distance);
+        }
+        if (sighting.bySun) CastShadow(renderer, shape.slot, batchAt(Detail::Coarse), instance);
+    }
+}
+
+void DrawList::AddMesh(const Renderer& renderer, DrawableModel& model, const Matrix4& toWorld, float coarseBeyond) {
+    if (!model.MeshAt(Detail::Fine)) return;
+    AddSections(renderer, model, BatchOf(Deformation::None, toWorld), {.toWorld = RowsOf(toWorld)},
+                Look(renderer, model.bounds, toWorld), coarseBeyond);
+}
+
+void DrawList::AddSkinnedMesh(const Renderer& renderer, DrawableModel& model, std::span<const Matrix4> bones,
+                              const Bounds& bounds, float coarseBeyond) {
+    const Sighting sighting = Look(renderer, bounds, Matrix4());
+    if (!sighting || !model.MeshAt(Detail::Fine)) return;
+    const Instance instance{.firstBone = static_cast<float>(boneRows.size() / 3)};
+    for (const Matrix4& bone : bones) std::ranges::copy(RowsOf(bone), std::back_inserter(boneRows));
+    AddSections(renderer, model, BatchOf(Deformation::Skin, bones.front()), instance, sighting, coarseBeyond);
+}
+
+void DrawList::AddSections(const Renderer& renderer, DrawableModel& model, const Batch& batch, const Instance& instance,
+                           Sighting sighting, float coarseBeyond) {
+    if (sighting.byCamera) {
+        auto& [geometry, sections] = *model.MeshAt(sighting.distance > coarseBeyond ? Detail::Coarse : Detail::Fine);
+        for (const Mesh::Section& section : sections) {
+            Show(renderer, section.slot, WithSection(batch, geometry, section), instance, sighting.distance);
+        }
+    }
+    if (sighting.bySun) {
+        auto& [geometry, sections] = *model.MeshAt(Detail::Coarse);
+        for (const Mesh::Section& section : sections) {
+            CastShadow(renderer, section.slot, WithSection(batch, geometry, section), instance);
+        }
+    }
+}
+
+void DrawList::Show(const Renderer& renderer, int slot, Batch batch, Instance instance, float distance) {
+    const Material& material = MaterialOf(renderer, slot);
+    const bool isOpaque = material.blend == Blend::Opaque;
+    batch.texture = material.texture.Get();
+    if (batch.texture) batch.mapping = material.mapping;
+    batch.state.blend = material.blend;
+    batch.state.depthTest = material.depthTest;
+    batch.state.writesDepth = isOpaque;
+    batch.state.foreground = renderer.foreground;
+
+    instance.color = instance.color * material.color * renderer.tint;
+    instance.finish = {material.gloss, material.rim, material.glow, material.fog};
+    instance.uv = {material.textureScale, material.textureOffset};
+    (isOpaque ? opaque : blended).Add(batch, instance, distance);
+}
+
+void DrawList::CastShadow(const Renderer& renderer, int slot, Batch batch, const Instance& instance) {
+    if (MaterialOf(renderer, slot).blend != Blend::Opaque) return;
+    batch.state.blend = Blend::Opaque;
+    batch.state.depthTest = DepthTest::Nearer;
+    batch.state.writesDepth = true;
+    shadowCasters.Add(batch, instance, 0);
+}
+
+const Material& DrawList::MaterialOf(const Renderer& renderer, int slot) const {
+    const Material* material = renderer.SharedMaterial(slot).Get();
+    return material ? *material : _plain;
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/batches.h"
+#include "engine/render/drawable_model.h"
+#include "engine/render/ribbons.h"
+#include "engine/render/shape_meshes.h"
+#include "engine/render/visibility.h"
+
+namespace Engine {
+
+class Renderer;
+
+/// Takes what the renderers submit for one camera, and keeps what that camera or the sun can see.
+class DrawList {
+public:
+    static constexpr int boneRowsPerLine = 3 * 128;
+
+    /// The sun's matrix is left out when there are no shadows.
+    void Reset(const View& view, const std::optional<Matrix4>& sunViewProjection);
+
+    void AddShapes(const Renderer& renderer, const DrawableModel& model, const Matrix4& toWorld);
+    void AddMesh(const Renderer& renderer, DrawableModel& model, const Matrix4& toWorld, float coarseBeyond);
+    /// `bones` take the model's space to the world, where `bounds` hold all of it.
+    void AddSkinnedMesh(const Renderer& renderer, DrawableModel& model, std::span<const Matrix4> bones,
+                        const Bounds& bounds, float coarseBeyond);
+
+    Vector3 Eye() const { return _eye; }
+
+    Visibility cameraSight;
+    Batches opaque{Batches::Order::NearFirst};
+    Batches blended{Batches::Order::FarFirst};
+    Batches shadowCasters{Batches::Order::NearFirst};
+    Ribbons ribbons;
+    std::vector<Vector4> boneRows;  ///< three for each bone
+
+private:
+    /// Who sees something.
+    struct Sighting {
+        bool byCamera = false;
+        bool bySun = false;
+        float distance = 0;  ///< from the camera
+
+        explicit operator bool() const { return byCamera || bySun; }
+    };
+
+    Sighting Look(const Renderer& renderer, const Bounds& box, const Matrix4& toWorld) const;
+    void AddSections(const Renderer& renderer, DrawableModel& model, const Batch& batch, const Instance& instance,
+                     Sighting sighting, float coarseBeyond);
+    void Show(const Renderer& renderer, int slot, Batch batch, Instance instance, float distance);
+    void CastShadow(const Renderer& renderer, int slot, Batch batch, const Instance& instance);
+    const Material& MaterialOf(const Renderer& renderer, int slot) const;
+
+    Vector3 _eye;
+    std::optional<Visibility> _sunSight;
+    ShapeMeshes _shapeMeshes;
+    Material _plain;
+};
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/gl.h"
+#include "engine/render/model.h"
+
+namespace Engine {
+
+/// A model in the form in which it is drawn.
+class DrawableModel {
+public:
+    /// One copy of a shape.
+    struct Piece {
+        Shape shape;
+        Matrix4 pose;
+    };
+
+    /// A mesh at one level of detail.
+    struct Level {
+        Gl::Geometry geometry;
+        std::vector<Mesh::Section> sections;
+    };
+
+    struct Joint {
+        std::string name;
+        Matrix4 fromModel;  ///< into the bone's space
+        float reach = 0;    ///< how far from the bone its vertices lie
+    };
+
+    DrawableModel(const Model& model, AssetLibrary& assets);
+
+    /// Null for a model of shapes alone.
+    Level* MeshAt(Detail detail) {
+        return _levels.empty() ? nullptr : &_levels[detail == Detail::Fine ? 0 : _levels.size() - 1];
+    }
+
+    std::vector<Piece> pieces;
+    std::vector<Joint> joints;
+    Bounds bounds;  ///< of the pieces and the mesh
+
+private:
+    void AddPieces(const Shape& shape);
+    void AddPiece(const Shape& shape, Vector3 at, Quaternion turn);
+    void AddLevel(Mesh mesh);
+    void Include(const Bounds& more);
+
+    std::vector<Level> _levels;
+    bool _hasBounds = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,18 @@
+#include "engine/render/render_types.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/occlusion_portal.h"
+#include "engine/render/render_world.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/runtime.h"
+
+namespace Engine {
+
+void RegisterRenderTypes(TypeRegistry& types) {
+    types.Add<Model, Material, Texture, RenderTexture>();
+    types.Add<Camera, Environment, MeshRenderer, SkinnedMeshRenderer, TrailRenderer, OcclusionPortal>();
+    types.AddModule<RenderWorld>();
+}
+
+}  // namespace Engine

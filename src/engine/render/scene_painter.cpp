@@ -1,0 +1,156 @@
+#include "engine/render/scene_painter.h"
+
+#include "engine/particles/particle_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/quad.h"
+#include "engine/scene/runtime.h"
+
+namespace Engine {
+namespace {
+
+constexpr int shadowMapSide = 2048;
+/// Metres toward and away from the sun within which things cast shadows.
+constexpr float shadowReach = 60;
+/// Texels by which a surface is lifted along its normal, so that it does not shade itself.
+constexpr float shadowOffset = 3;
+
+constexpr std::string_view skyVertexShader = R"(
+layout(location = 0) in vec2 corner;
+uniform mat4 toDirection;
+out vec3 vDirection;
+
+void main() {
+    vDirection = (toDirection * vec4(corner, 1.0, 0.0)).xyz;
+    gl_Position = vec4(corner, 1.0, 1.0);
+})";
+
+constexpr std::string_view skyFragmentShader = R"(
+in vec3 vDirection;
+uniform vec3 skyColor;
+uniform vec3 horizonColor;
+out vec4 result;
+
+void main() {
+    result = vec4(mix(horizonColor, skyColor, smoothstep(0.0, 0.55, normalize(vDirection).y)), 1.0);
+})";
+
+Vector3 Rgb(Color color) {
+    return color.ToVector();
+}
+
+/// Half the width of the shadow map, in metres. It reaches a little behind the camera.
+float ShadowRadius(const Environment& environment) {
+    return environment.shadowDistance * 0.57f;
+}
+
+float ShadowTexelSize(const Environment& environment) {
+    return 2 * ShadowRadius(environment) / shadowMapSide;
+}
+
+Matrix4 SunViewProjection(const View& view, const Environment& environment) {
+    const float radius = ShadowRadius(environment);
+    const Quaternion toSunSpace = Inverse(LookRotation(-environment.sunDirection));
+    const Vector3 centre =
+        toSunSpace * (view.position + view.rotation * Axis::forward * (environment.shadowDistance - radius));
+    // Moving by whole texels keeps the shadows' edges from crawling.
+    const float texel = ShadowTexelSize(environment);
+    const Vector3 scale = 1.0f / Vector3(radius, radius, shadowReach);
+    return Compose(-glm::round(centre / texel) * texel * scale, {}, scale) * glm::mat4_cast(toSunSpace);
+}
+
+}  // namespace
+
+ScenePainter::ScenePainter(Runtime& runtime, Gl::Device& device)
+    : _runtime(runtime), _device(device), _sky(skyVertexShader, skyFragmentShader), _quad(MakeQuad()) {
+    _shadowMap.Prepare(Gl::Surface::Kind::Shadows, shadowMapSide, shadowMapSide);
+}
+
+DrawList& ScenePainter::Begin(const View& view) {
+    const Environment& environment = Environment::InForce(_runtime);
+    _sunViewProjection.reset();
+    if (view.camera.shadows && environment.shadowDistance > 0)
+        _sunViewProjection = SunViewProjection(view, environment);
+    _list.Reset(view, _sunViewProjection);
+    return _list;
+}
+
+void ScenePainter::Paint(const View& view, const Gl::Surface& surface) {
+    SendBones();
+    if (_sunViewProjection) PaintShadowMap();
+    _shadowMap.GetImage().Bind(SurfacePrograms::ShadowUnit);
+
+    const Camera& camera = view.camera;
+    surface.Use();
+    _device.Clear(camera.backdrop == Backdrop::Keep ? std::nullopt : std::optional(camera.backgroundColor));
+    PaintSurfaces(_list.opaque, view);
+    if (camera.backdrop == Backdrop::Sky) PaintSky(view);
+    PaintSurfaces(_list.blended, view);
+    _list.ribbons.Flush(_device, view);
+    _particles.Paint(_device, view, _runtime.Get<ParticleWorld>(), Environment::InForce(_runtime));
+}
+
+void ScenePainter::SendBones() {
+    std::vector<Vector4>& rows = _list.boneRows;
+    if (rows.empty()) return;
+    constexpr int line = DrawList::boneRowsPerLine;
+    rows.resize((rows.size() + line - 1) / line * line);
+    _bones.Bind(SurfacePrograms::BoneUnit);
+    _bones.LoadNumbers(rows, line);
+}
+
+void ScenePainter::PaintShadowMap() {
+    _shadowMap.Use();
+    _device.Clear(std::nullopt);
+    _list.shadowCasters.Draw(_device, [this](const Batch& batch) {
+        _programs.Use(batch.deformation, SurfacePrograms::Output::Depth).Set("viewProjection", *_sunViewProjection);
+    });
+}
+
+void ScenePainter::PaintSurfaces(Batches& batches, const View& view) {
+    const Gl::Program* last = nullptr;
+    batches.Draw(_device, [&](const Batch& batch) {
+        using Output = SurfacePrograms::Output;
+        const Gl::Program& program =
+            _programs.Use(batch.deformation, batch.texture ? Output::TexturedColor : Output::Color);
+        if (std::exchange(last, &program) != &program) {
+            program.Set("viewProjection", view.viewProjection);
+            program.Set("eye", view.position);
+            program.Set("leastAlpha", batch.state.blend == Blend::Opaque ? 1.0f : 0.0f);
+            SetLight(program);
+        }
+        if (!batch.texture) return;
+        batch.texture->Bind(SurfacePrograms::TextureUnit);
+        program.Set("mapping", static_cast<int>(batch.mapping));
+    });
+}
+
+void ScenePainter::SetLight(const Gl::Program& program) const {
+    const Environment& environment = Environment::InForce(_runtime);
+    program.Set("toSun", Normalized(environment.sunDirection));
+    program.Set("sunColor", Rgb(environment.sunColor));
+    program.Set("shadeAbove", Rgb(environment.shadeAbove));
+    program.Set("shadeBelow", Rgb(environment.shadeBelow));
+    program.Set("fogColor", Rgb(environment.fogColor));
+    program.Set("fogRange",
+                Vector2(environment.fogStart, 1 / std::max(environment.fogEnd - environment.fogStart, 0.01f)));
+
+    const Vector3 halfRange = Vector3(1, 1, 1 - Gl::foregroundDepth) / 2.0f;
+    program.Set("toShadowMap", Compose(1.0f - halfRange, {}, halfRange) * _sunViewProjection.value_or(Matrix4()));
+    program.Set("shadowStrength", _sunViewProjection ? 1.0f : 0.0f);
+    program.Set("shadowTexel", 1.0f / shadowMapSide);
+    program.Set("shadowOffset", shadowOffset * ShadowTexelSize(environment));
+}
+
+void ScenePainter::PaintSky(const View& view) {
+    const Environment& environment = Environment::InForce(_runtime);
+    const float height = std::tan(Radians(view.camera.fieldOfView) / 2);
+    _sky.Use();
+    _sky.Set("toDirection", Compose({}, view.rotation, {height * view.size.x / view.size.y, height, 1}));
+    _sky.Set("skyColor", Rgb(environment.skyColor));
+    _sky.Set("horizonColor", Rgb(environment.horizonColor));
+    _device.Apply({.blend = Blend::Opaque, .depthTest = DepthTest::Nearer});
+    _device.Draw(_quad, 0, quadIndexCount);
+}
+
+}  // namespace Engine

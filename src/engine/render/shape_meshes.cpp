@@ -1,0 +1,159 @@
+#include "engine/render/shape_meshes.h"
+
+namespace Engine {
+namespace {
+
+using Outline = FittedShape::Outline;
+
+struct ShapeVertex {
+    Vector3 corner;  ///< on the core of size 1
+    Vector3 normal;
+    Vector2 uv;
+    float rim = 1;  ///< share of the rim light, which would bleach a flat face that is seen from the side
+};
+
+/// A place on the way round the shape, seen from above.
+struct Column {
+    Vector2 corner;
+    float degrees = 0;
+};
+
+/// A place on the way from the bottom to the top.
+struct Row {
+    float outward = 1;  ///< 0 on the axis
+    float height = 0;
+    float degrees = 0;  ///< of its normal above the level
+};
+
+Vector2 Direction(float degrees) {
+    return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+}
+
+float Share(std::size_t index, std::size_t count) {
+    return static_cast<float>(index) / static_cast<float>(count);
+}
+
+/// The last is the first again.
+std::vector<Column> Columns(Outline outline, bool fine) {
+    std::vector<Column> columns;
+    if (outline == Outline::Square) {
+        const int steps = fine ? 2 : 1;
+        for (const float start : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            const Vector2 corner = glm::sign(Direction(start + 45)) / 2.0f;
+            for (int i = 0; i <= steps; ++i) columns.push_back({corner, start + 90 * Share(i, steps)});
+        }
+    } else {
+        const int steps = fine ? 28 : 12;
+        for (int i = 0; i < steps; ++i)
+            columns.push_back({Direction(360 * Share(i, steps)) / 2.0f, 360 * Share(i, steps)});
+    }
+    columns.push_back(columns.front());
+    return columns;
+}
+
+std::vector<Row> Rows(Outline outline, bool fine) {
+    std::vector<Row> rows;
+    const auto arc = [&](float height, float from, float to, int steps) {
+        for (int i = 0; i <= steps; ++i) rows.push_back({1, height, Lerp(from, to, Share(i, steps))});
+    };
+    if (outline == Outline::Ring) {
+        arc(0, -180, 180, fine ? 12 : 6);
+        return rows;
+    }
+    const int steps = (fine ? 2 : 1) * (outline == Outline::Ball ? 3 : 1);
+    rows.push_back({0, -0.5f, -90});
+    arc(-0.5f, -90, 0, steps);
+    arc(0.5f, 0, 90, steps);
+    rows.push_back({0, 0.5f, 90});
+    return rows;
+}
+
+ShapeVertex VertexAt(Outline outline, const Column& column, const Row& row, float around) {
+    const Vector2 rise = Direction(row.degrees);
+    const Vector2 out = Direction(column.degrees) * rise.x;
+    const Vector3 normal(out.x, rise.y, out.y);
+    const bool onCap = std::abs(normal.y) > 0.99f;
+    const bool onSide = std::max(std::abs(normal.x), std::abs(normal.z)) > 0.99f;
+    const bool flat = outline == Outline::Square ? onCap || onSide : outline == Outline::Round && onCap;
+    const float up = outline == Outline::Ball || outline == Outline::Ring ? row.degrees / 180 : row.height;
+    return {{column.corner.x * row.outward, row.height, column.corner.y * row.outward},
+            normal,
+            {up + 0.5f, around},
+            flat ? 0.1f : 1};
+}
+
+ShapeMeshes::Entry Build(Outline outline, Detail detail) {
+    const std::vector<Column> columns = Columns(outline, detail == Detail::Fine);
+    const std::vector<Row> rows = Rows(outline, detail == Detail::Fine);
+    std::vector<ShapeVertex> vertices;
+    for (const Row& row : rows) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            vertices.push_back(VertexAt(outline, columns[i], row, Share(i, columns.size() - 1)));
+        }
+    }
+
+    std::vector<std::uint32_t> indices;
+    const auto apart = [&](std::uint32_t a, std::uint32_t b) {
+        return Distance(vertices[a].corner + vertices[a].normal / 8.0f,
+                        vertices[b].corner + vertices[b].normal / 8.0f) > 0.001f;
+    };
+    const auto stride = static_cast<std::uint32_t>(columns.size());
+    for (std::uint32_t below = 0, above = stride; above + 1 < vertices.size(); ++below, ++above) {
+        if ((below + 1) % stride == 0) continue;
+        if (apart(below, below + 1)) indices.insert(indices.end(), {below, above, below + 1});
+        if (apart(above, above + 1)) indices.insert(indices.end(), {below + 1, above, above + 1});
+    }
+
+    Gl::Geometry geometry({sizeof(ShapeVertex),
+                           {{3, offsetof(ShapeVertex, corner)},
+                            {3, offsetof(ShapeVertex, normal)},
+                            {2, offsetof(ShapeVertex, uv)},
+                            {1, offsetof(ShapeVertex, rim)}}});
+    geometry.SetVertices(vertices);
+    geometry.SetIndices(indices);
+    return {std::move(geometry), {0, static_cast<int>(indices.size())}};
+}
+
+}  // namespace
+
+FittedShape::FittedShape(const Shape& shape, const Matrix4& toWorld)
+    : frame(toWorld), top(shape.taper, shape.taper, 0) {
+    const Vector3 scale(Length(toWorld[0]), Length(toWorld[1]), Length(toWorld[2]));
+    for (int axis = 0; axis < 3; ++axis) frame[axis] /= scale[axis];
+    Vector3 size = shape.size * scale;
+    const auto makeRound = [&](int axis) {
+        frame[axis] *= size[axis] / size.x;
+        size[axis] = size.x;
+    };
+
+    // An object that shrinks as a whole keeps its looks.
+    bevel = shape.bevel * std::min(1.0f, std::max({scale.x, scale.y, scale.z}));
+    switch (shape.kind) {
+        case ShapeKind::Box: break;
+        case ShapeKind::Wedge: top = {shape.taper, 0, 0.5f}; break;
+        case ShapeKind::Cone: top = {}; [[fallthrough]];
+        case ShapeKind::Cylinder: outline = Round; break;
+        case ShapeKind::Sphere: makeRound(1); [[fallthrough]];
+        case ShapeKind::Capsule:
+            outline = Ball;
+            bevel = size.x / 2;
+            break;
+        case ShapeKind::Torus:
+            outline = Ring;
+            bevel = size.x / 4;
+            break;
+    }
+    if (outline != Square) makeRound(2);
+    bevel = std::min({bevel, size.x / 2, size.y / 2, size.z / 2});
+    core = size - 2 * bevel;
+}
+
+ShapeMeshes::ShapeMeshes() {
+    for (int outline = 0; outline < Outline::OutlineCount; ++outline) {
+        for (const Detail detail : {Detail::Fine, Detail::Coarse}) {
+            _entries.push_back(Build(static_cast<Outline>(outline), detail));
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/gl.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shape.h"
+
+namespace Engine {
+
+/// A shape as the vertex shader makes it: a sharp core, grown all round by the bevel. Shapes of any size thus share a
+/// few meshes, and their bevels never stretch.
+struct FittedShape {
+    enum Outline { Square, Round, Ball, Ring, OutlineCount };
+
+    /// `toWorld` holds the shape's pose and the scale of its object, which must not be zero.
+    FittedShape(const Shape& shape, const Matrix4& toWorld);
+
+    /// Metres: the radius of its roundest feature, by which the level of detail is chosen.
+    float Roundness() const { return outline == Square ? 4 * bevel : core.x / 2 + bevel; }
+
+    Outline outline = Square;
+    Matrix4 frame;  ///< scales only to make a round shape oval
+    Vector3 core;
+    float bevel = 0;
+    Vector3 top;  ///< the core's top face: its share of the width, of the depth, and its shift along z
+};
+
+/// The meshes that all shapes share.
+class ShapeMeshes {
+public:
+    struct Entry {
+        Gl::Geometry geometry;
+        Mesh::Section all;
+    };
+
+    ShapeMeshes();
+
+    Entry& Of(FittedShape::Outline outline, Detail detail) { return _entries[outline * 2 + static_cast<int>(detail)]; }
+
+private:
+    std::vector<Entry> _entries;
+};
+
+}  // namespace Engine

@@ -1,0 +1,188 @@
+#include "engine/render/surface_programs.h"
+
+#include "engine/render/draw_list.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view vertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+#if SHAPE
+layout(location = 3) in float rimShare;
+#else
+layout(location = 3) in vec4 vertexColor;
+layout(location = 4) in vec4 boneIndices;
+layout(location = 5) in vec4 boneWeights;
+#endif
+layout(location = 8) in mat3x4 toWorld;
+layout(location = 11) in vec4 color;
+layout(location = 12) in vec4 finish;
+layout(location = 13) in vec4 uvPlacement;
+layout(location = 14) in vec4 core;
+layout(location = 15) in vec4 topAndFirstBone;
+
+uniform mat4 viewProjection;
+uniform mat4 toShadowMap;
+uniform float shadowOffset;
+uniform vec3 eye;
+uniform int mapping;
+uniform highp sampler2D bones;
+
+#if COLOR
+out vec4 vNormalAndRim;
+out vec3 vToEye;
+out vec4 vColor;
+out vec3 vInShadowMap;
+flat out vec3 vFinish;
+#endif
+#if TEXTURED
+out vec3 vMapPoint;
+out vec3 vMapNormal;
+flat out vec4 vUvPlacement;
+#endif
+
+mat3x4 Bone(float index) {
+    int first = 3 * int(topAndFirstBone.w + index);
+    ivec2 at = ivec2(first % BONE_ROWS_PER_LINE, first / BONE_ROWS_PER_LINE);
+    return mat3x4(texelFetch(bones, at, 0), texelFetch(bones, at + ivec2(1, 0), 0),
+                  texelFetch(bones, at + ivec2(2, 0), 0));
+}
+
+void main() {
+    vec3 p = position;
+    vec3 n = normal;
+    mat3x4 rows = toWorld;
+#if SHAPE
+    // The top of the core is moved sideways, which tilts the sides.
+    vec2 lean = (p.xz * (topAndFirstBone.xy - 1.0) + vec2(0.0, topAndFirstBone.z)) * core.xz;
+    n.y -= dot(n.xz, lean) / max(core.y, 0.0001);
+    n = normalize(n);
+    p = p * core.xyz + vec3(lean.x, 0.0, lean.y) * (p.y + 0.5) + n * core.w;
+#elif SKIN
+    rows = Bone(boneIndices.x) * boneWeights.x + Bone(boneIndices.y) * boneWeights.y +
+           Bone(boneIndices.z) * boneWeights.z + Bone(boneIndices.w) * boneWeights.w;
+#endif
+    vec3 world = vec4(p, 1.0) * rows;
+    gl_Position = viewProjection * vec4(world, 1.0);
+
+#if COLOR
+    mat3 cofactors = mat3(cross(rows[1].xyz, rows[2].xyz), cross(rows[2].xyz, rows[0].xyz),
+                          cross(rows[0].xyz, rows[1].xyz));
+    vec3 worldNormal = normalize(n * cofactors) * sign(dot(rows[0].xyz, cofactors[0]));
+#if SHAPE
+    vColor = color;
+    vNormalAndRim = vec4(worldNormal, finish.y * rimShare);
+#else
+    vColor = color * vertexColor;
+    vNormalAndRim = vec4(worldNormal, finish.y);
+#endif
+    vToEye = eye - world;
+    vFinish = finish.xzw;
+    vInShadowMap = (toShadowMap * vec4(world + worldNormal * shadowOffset, 1.0)).xyz;
+#endif
+
+#if TEXTURED
+    vec3 size = SHAPE == 1 ? core.xyz + 2.0 * core.w : vec3(1.0);
+    vMapPoint = mapping == 0 ? vec3(uv - 0.5, 0.0) : mapping == 1 ? p / size : world;
+    vMapNormal = mapping == 0 ? vec3(0.0, 0.0, -1.0) : mapping == 1 ? n : worldNormal;
+    vUvPlacement = vec4(uvPlacement.xy, uvPlacement.zw + uvPlacement.xy * (mapping == 2 ? 0.0 : 0.5));
+#endif
+})";
+
+constexpr std::string_view depthShader = "void main() {}";
+
+constexpr std::string_view colorShader = R"(
+in vec4 vNormalAndRim;
+in vec3 vToEye;
+in vec4 vColor;
+in vec3 vInShadowMap;
+flat in vec3 vFinish;  // gloss, glow, fog
+out vec4 result;
+
+uniform vec3 toSun;
+uniform vec3 sunColor;
+uniform vec3 shadeAbove;
+uniform vec3 shadeBelow;
+uniform vec3 fogColor;
+uniform vec2 fogRange;  // its start, and one over its length
+uniform float leastAlpha;
+uniform float shadowStrength;
+uniform float shadowTexel;
+uniform highp sampler2DShadow shadowMap;
+
+#if TEXTURED
+in vec3 vMapPoint;
+in vec3 vMapNormal;
+flat in vec4 vUvPlacement;
+uniform sampler2D picture;
+
+vec4 Texel() {
+    vec3 facing = abs(vMapNormal);
+    vec3 p = vMapPoint;
+    vec2 uv = facing.y > max(facing.x, facing.z) ? p.xz
+              : facing.x > facing.z              ? vec2(p.z * sign(vMapNormal.x), p.y)
+                                                 : vec2(-p.x * sign(vMapNormal.z), p.y);
+    return texture(picture, uv * vUvPlacement.xy + vUvPlacement.zw);
+}
+#endif
+
+float Sunlight() {
+    vec3 a = vec3(0.7, 0.3, 0.0) * shadowTexel;
+    vec3 b = vec3(-0.3, 0.7, 0.0) * shadowTexel;
+    float light = texture(shadowMap, vInShadowMap + a) + texture(shadowMap, vInShadowMap - a) +
+                  texture(shadowMap, vInShadowMap + b) + texture(shadowMap, vInShadowMap - b);
+    vec3 fromCentre = abs(vInShadowMap - 0.5);
+    float within = clamp((0.5 - max(fromCentre.x, max(fromCentre.y, fromCentre.z))) * 14.0, 0.0, 1.0);
+    return mix(1.0, light / 4.0, within * shadowStrength);
+}
+
+// Pale surfaces take the colour of the sky's light. Saturated ones deepen in their own hue, or yellow turns muddy.
+vec3 Shade(vec3 color, float upward) {
+    float most = max(max(color.r, color.g), max(color.b, 0.001));
+    float saturation = 1.0 - min(min(color.r, color.g), color.b) / most;
+    vec3 rich = mix(0.72, 0.86, upward) * mix(vec3(1.0), color / most, 0.55);
+    return mix(mix(shadeBelow, shadeAbove, upward), rich, smoothstep(0.1, 0.45, saturation));
+}
+
+void main() {
+    vec4 base = vColor;
+#if TEXTURED
+    base *= Texel();
+#endif
+    float range = length(vToEye);
+    vec3 toEye = vToEye / range;
+    vec3 n = normalize(vNormalAndRim.xyz);
+    float light = smoothstep(-0.1, 0.8, dot(n, toSun)) * Sunlight();
+
+    vec3 color = base.rgb * mix(Shade(base.rgb, n.y * 0.5 + 0.5), sunColor, light);
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    color = mix(color, base.rgb * 0.5 + 0.6, vNormalAndRim.w * edge * edge * edge);
+    color += vFinish.x * light * pow(max(dot(n, normalize(toSun + toEye)), 0.0), 40.0);
+    color = mix(color, base.rgb, vFinish.y);
+    color = mix(color, fogColor, clamp((range - fogRange.x) * fogRange.y, 0.0, 1.0) * vFinish.z);
+    result = vec4(color, max(base.a, leastAlpha));
+})";
+
+}  // namespace
+
+const Gl::Program& SurfacePrograms::Use(Deformation deformation, Output output) {
+    std::optional<Gl::Program>& program = _programs[static_cast<int>(deformation)][static_cast<int>(output)];
+    if (program) {
+        program->Use();
+        return *program;
+    }
+    const std::string prelude = fmt::format(
+        "#define SHAPE {:d}\n#define SKIN {:d}\n#define COLOR {:d}\n#define TEXTURED {:d}\n"
+        "#define BONE_ROWS_PER_LINE {}",
+        deformation == Deformation::Shape, deformation == Deformation::Skin, output != Output::Depth,
+        output == Output::TexturedColor, DrawList::boneRowsPerLine);
+    program.emplace(vertexShader, output == Output::Depth ? depthShader : colorShader, prelude).Use();
+    program->Set("picture", TextureUnit);
+    program->Set("shadowMap", ShadowUnit);
+    program->Set("bones", BoneUnit);
+    return *program;
+}
+
+}  // namespace Engine

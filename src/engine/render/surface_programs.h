@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/batches.h"
+
+namespace Engine {
+
+/// The variants of the shader that draws models, each compiled when it is first needed.
+class SurfacePrograms {
+public:
+    enum class Output { Depth, Color, TexturedColor };
+    enum Unit { TextureUnit, ShadowUnit, BoneUnit };
+
+    /// Puts the program in use.
+    const Gl::Program& Use(Deformation deformation, Output output);
+
+private:
+    std::array<std::array<std::optional<Gl::Program>, 3>, 3> _programs;
+};
+
+}  // namespace Engine
