@@ -36,14 +36,15 @@ int Renderer::SlotCount() const {
 }
 
 Ref<Material> Renderer::SharedMaterial(int slot) const {
-    if (_materials.empty()) return _material;
-    return _materials[std::clamp(slot, 0, SlotCount() - 1)];
+    slot = std::clamp(slot, 0, SlotCount() - 1);
+    return _materials.empty() || (slot == 0 && _material) ? _material : _materials[slot];
 }
 
 void Renderer::SetMaterial(Ref<Material> material, int slot) {
     if (slot < 0) throw Error("there is no material slot {}", slot);
     if (slot >= SlotCount()) _materials.resize(slot + 1, SharedMaterial(slot));
-    (_materials.empty() ? _material : _materials[slot]) = material;
+    if (slot == 0) _material = material;
+    if (!_materials.empty()) _materials[slot] = material;
 }
 
 void Renderer::SetAllMaterials(Ref<Material> material) {

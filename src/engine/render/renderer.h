@@ -36,7 +36,7 @@ public:
 private:
     friend class RenderWorld;
 
-    Ref<Material> _material;  ///< of every slot, while there is no list
+    Ref<Material> _material;  ///< goes before the first of the list
     std::vector<Ref<Material>> _materials;
     std::vector<std::unique_ptr<Material>> _ownMaterials;
     std::size_t _place = 0;  ///< among the world's renderers
