@@ -94,7 +94,7 @@ void RenderWorld::Draw(const Camera& camera, const Gl::Surface& surface) {
         if (view.layers.Contains(renderer->Object().GetLayer())) renderer->Guard([&] { renderer->Submit(list); });
     }
     for (const DebugLine& line : _debugLines) {
-        for (const Vector3 end : {line.from, line.to}) {
+        for (const Vector3& end : {line.from, line.to}) {
             list.ribbons.Add({end, Distance(end, view.position) * debugLineWidth, line.color});
         }
         list.ribbons.End(Blend::Alpha, view.position);

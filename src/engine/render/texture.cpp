@@ -27,7 +27,7 @@ Picture Paint(Pattern pattern, const Gradient& colors, int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             float sum = 0;
-            for (const Vector2 within : samples) {
+            for (const Vector2& within : samples) {
                 sum += Sample(pattern, (Vector2(x, y) + within) / Vector2(width, height));
             }
             picture.Set(x, y, colors.Evaluate(sum / std::size(samples)));

@@ -1,0 +1,89 @@
+#include "preview.h"
+
+#include "engine/engine_types.h"
+#include "engine/platform/sdl/offscreen_platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable_model.h"
+#include "engine/render/render_world.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr float eyeHeight = 1.6f;
+
+Vector3 ToVector(const std::array<float, 3>& numbers) {
+    return {numbers[0], numbers[1], numbers[2]};
+}
+
+void LoadContent(Runtime& runtime, const std::string& path) {
+    if (runtime.Assets().Document(Node::Text(path))->Find("objects")) {
+        runtime.Scenes().LoadNow(path);
+    } else {
+        runtime.Scenes().Instantiate(*runtime.Assets().Load<Template>(path));
+    }
+}
+
+/// A box of a person's size when nothing has a model.
+Bounds BoundsOf(const std::vector<MeshRenderer*>& renderers) {
+    std::optional<Bounds> all;
+    for (const MeshRenderer* renderer : renderers) {
+        const Bounds box = renderer->model->Drawable(renderer->GetRuntime().Assets())
+                               .bounds.Transformed(renderer->GetTransform().LocalToWorld());
+        (all ? *all : all.emplace(box)).Include(box);
+    }
+    return all.value_or(Bounds::Around({}, Vector3(2)));
+}
+
+void Frame(Camera& camera, const Bounds& bounds, float orbit) {
+    const Vector2 size = camera.ViewSize();
+    const float slope = std::tan(Radians(camera.fieldOfView) / 2) * std::min(1.0f, size.x / size.y);
+    const float distance = Length(bounds.Extents()) / std::sin(std::atan(slope));
+    camera.GetTransform().SetPosition(bounds.Centre() + Euler({-18, orbit, 0}) * Axis::forward * distance);
+    camera.GetTransform().LookAt(bounds.Centre());
+}
+
+/// Adds a camera and a floor. What is drawn in the foreground is seen as its owner sees it.
+Camera& SetStage(Runtime& runtime, float orbit) {
+    const std::vector<MeshRenderer*> renderers = runtime.Scenes().FindAll<MeshRenderer>();
+    const Bounds bounds = BoundsOf(renderers);
+    SceneObject& stage = runtime.Scenes().Instantiate(*runtime.Assets().Load<Template>("templates/preview_stage"));
+    Camera& camera = *stage.FindInChildren<Camera>();
+    const bool firstPerson = std::ranges::any_of(renderers, &Renderer::foreground);
+    stage.GetTransform().FindChild("Floor")->SetPosition({0, firstPerson ? -eyeHeight : std::min(0.0f, bounds.min.y), 0});
+    if (firstPerson) {
+        camera.fieldOfView = 70;
+    } else {
+        Frame(camera, bounds, orbit);
+    }
+    return camera;
+}
+
+}  // namespace
+
+bool Preview(const PreviewOptions& options) {
+    const OffscreenPlatform::Options settings{.screen = {options.size[0], options.size[1]}};
+    OffscreenPlatform platform(settings);
+    TypeRegistry types;
+    RegisterEngineTypes(types);
+    ContentFolders folders = ContentFolders::OfThisBuild();
+    folders.sources.insert(folders.sources.begin(), options.extraFolders.begin(), options.extraFolders.end());
+    Runtime runtime(platform, std::move(types), std::move(folders));
+
+    LoadContent(runtime, options.content);
+    Camera* own = Camera::Main(runtime);
+    Transform& eye = (own ? *own : SetStage(runtime, options.orbit)).GetTransform();
+    if (options.eye) eye.SetPosition(ToVector(*options.eye));
+    if (options.look) eye.LookAt(ToVector(*options.look));
+
+    for (int frame = 1; frame < options.seconds * settings.framesPerSecond; ++frame) runtime.RunFrame();
+    platform.DrawNextFrame();
+    runtime.RunFrame();
+    platform.SavePng(options.shot);
+
+    const Gl::Device& device = runtime.Get<RenderWorld>().Device();
+    fmt::print("{}: {} draw calls, {} triangles\n", options.shot.string(), device.drawCalls, device.triangles);
+    return runtime.Log().ErrorCount() == 0;
+}
