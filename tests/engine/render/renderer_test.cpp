@@ -1,0 +1,254 @@
+#include "engine/render/render_test.h"
+#include "engine/render/trail_renderer.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Two squares that face -z: one about the origin on the bone Base, and one 2 m up on the bone Tip, in the second slot.
+/// The coarse level has only the first.
+class Signpost final : public Model {
+public:
+    Mesh BuildMesh(Detail detail, AssetLibrary&) const override {
+        ++builds;
+        Mesh mesh;
+        for (std::uint8_t bone = 0; bone < (detail == Detail::Fine ? 2 : 1); ++bone) {
+            for (const Vector2& corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+                mesh.vertices.push_back({.position = {corner / 2.0f + Vector2(0, 2 * bone), 0}, .bones = {bone}});
+            }
+            for (const int index : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(4 * bone + index);
+            mesh.sections.push_back({6 * bone, 6, bone});
+        }
+        return mesh;
+    }
+    std::vector<Bone> Bones() const override { return {{"Base"}, {"Tip", Compose({0, 2, 0}, {}, Vector3(1))}}; }
+
+    mutable int builds = 0;
+};
+
+class RendererTest : public RenderTest {
+protected:
+    void SetUp() override {
+        types.Add<Signpost>();
+        RenderTest::SetUp();
+        Write("signpost", "Signpost: {}");
+        Write("rig", R"(
+          name: Base
+          components: {SkinnedMeshRenderer: {model: signpost, materials: [red, green]}}
+          children: [{name: Tip, at: [0, 2, 0]}])");
+    }
+};
+
+TEST_F(RendererTest, ShadowsFallAwayFromTheSunAlsoFromWhatIsOutOfSight) {
+    Load(R"(objects:
+      - components: {Environment: {sunDirection: [1, 1, 0], shadeAbove: '404080'}}
+      - {at: [0, -2.5, 6], scale: [20, 1, 20], components: {MeshRenderer: {model: cube, material: {gloss: 0, rim: 0}}}}
+      - {name: Caster, at: [9, 7, 5], scale: 1.5, components: {MeshRenderer: {model: cube}}})");
+    const Color lit = Seen({-3, -2, 5});
+    EXPECT_GT(lit.r, 0.9f);
+    EXPECT_THAT(Seen({0, -2, 5}), LooksLike(Color::Hex(0x404080)));
+
+    Get<Renderer>("Caster").castsShadows = false;
+    EXPECT_THAT(Seen({0, -2, 5}), LooksLike(lit));
+}
+
+TEST_F(RendererTest, EachCopyOfASkinFollowsItsOwnBonesInSharedCalls) {
+    Load(R"(objects:
+      - {use: rig, at: [-2, 0, 6]}
+      - {use: rig, at: [2, 0, 6], overrides: {Tip: {at: [0, -2, 0], scale: [3, 1, 1]}}})");
+    Eye().shadows = false;
+    EXPECT_THAT(Seen({-2, 0, 6}), LooksLike(red));
+    EXPECT_THAT(Seen({-2, 2, 6}), LooksLike(green));
+    EXPECT_THAT(Seen({2, 2, 6}), LooksLike(black));
+    EXPECT_THAT(Seen({3.2f, -2, 6}), LooksLike(green));
+    EXPECT_EQ(World().Device().drawCalls, 2);
+}
+
+TEST_F(RendererTest, ASkinIsSeenWhereItsBonesAreAndAlsoWhenMirrored) {
+    Load("objects: [{use: rig, name: Base, at: [0, 0, -3], scale: [-1, 1, 1], overrides: {Tip: {at: [0, 0, 8]}}}]");
+    EXPECT_THAT(Seen({0, 0, 5}), LooksLike(green));
+}
+
+TEST_F(RendererTest, AMissingBoneIsReportedOnce) {
+    Load("objects: [{name: Base, components: {SkinnedMeshRenderer: {model: signpost}}}]");
+    Draw();
+    Draw();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no bone named 'Tip'")));
+}
+
+TEST_F(RendererTest, MeshesAreBuiltOnlyForDrawingAndAreCoarseFromAfar) {
+    Load("objects: [{name: Post, at: [0, 0, 6], components: {MeshRenderer: {model: signpost, material: red}}}]");
+    RunFrames(3);
+    EXPECT_EQ(GetRuntime().Assets().Load<Signpost>("signpost")->builds, 0);
+    EXPECT_THAT(Seen({0, 2, 6}), LooksLike(red));
+
+    Object("Post").GetTransform().SetPosition({0, 0, 10});
+    EXPECT_THAT(Seen({0, 0, 10}), LooksLike(red));
+    EXPECT_THAT(Seen({0, 2, 10}), LooksLike(black));
+}
+
+TEST_F(RendererTest, EachShapeHasItsOutline) {
+    // The places are on a shape of size 2, which is seen from so far away that there is no perspective.
+    const struct {
+        const char* fields;
+        Vector2 inside, outside;
+    } cases[] = {
+        {"bevel: 0", {0.93f, 0.93f}, {1.07f, 0}},
+        {"bevel: 0.6", {0.93f, 0.3f}, {0.93f, 0.93f}},
+        {"taper: 0.5", {0.85f, -0.85f}, {0.7f, 0.8f}},
+        {"kind: Sphere", {0.62f, 0.62f}, {0.8f, 0.8f}},
+        {"kind: Cylinder, turn: [90, 0, 0]", {0.62f, 0.62f}, {0.8f, 0.8f}},
+        {"kind: Cone", {0, 0.7f}, {0.4f, 0.5f}},
+        {"kind: Wedge, turn: [0, 90, 0]", {0.8f, 0.6f}, {-0.2f, 0.1f}},
+        {"kind: Torus, turn: [90, 0, 0]", {0, 0.8f}, {0, 0}},
+        {"kind: Capsule", {0, 0.9f}, {0.8f, -0.8f}},
+        {"kind: Wedge, turn: [0, 90, 0], at: [1, 0, 0], mirror: true", {-1.8f, 0.6f}, {-0.2f, 0.6f}},
+        {"at: [-1, 0, 0], repeat: [2, 1, 1], step: 2.4", {1.8f, 0}, {0.2f, 0}},
+        {"at: [0, 0, 1.3], kind: Sphere, around: 4", {-1.9f, 0}, {0.65f, 0.95f}},
+    };
+    Eye().fieldOfView = 2;
+    for (const auto& [fields, inside, outside] : cases) {
+        SCOPED_TRACE(fields);
+        const std::string model = fmt::format("{{shapes: [{{size: 2, {}}}]}}", fields);
+        Scene& scene = Load("objects: [{at: [0, 0, 100], components: {MeshRenderer: {model: " + model +
+                            ", material: {color: FF0000, glow: 1, fog: 0}}}}]");
+        EXPECT_THAT(Seen({inside, 100}), LooksLike(red));
+        EXPECT_THAT(Seen({outside, 100}), LooksLike(black));
+        scene.Roots().front()->Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(RendererTest, BoxesOfAnySizeAndColourShareACallAndKeepTheirBevels) {
+    Write("block", "Model: {shapes: [{bevel: 0.3}]}");
+    Load(R"(objects:
+      - {at: [0, 1, 5], scale: [8, 1, 1], components: {MeshRenderer: {model: block, material: red}}}
+      - {at: [0, -1, 5], components: {MeshRenderer: {model: {shapes: [{size: [2, 1, 1], bevel: 0.3}]}, material: blue}}})");
+    Eye().shadows = false;
+    EXPECT_THAT(Seen({3.5f, 1.42f, 4.8f}), LooksLike(red));
+    EXPECT_THAT(Seen({0, -1, 5}), LooksLike(blue));
+    EXPECT_EQ(World().Device().drawCalls, 1);
+}
+
+TEST_F(RendererTest, AnOwnMaterialChangesOneRendererAndASharedOneAllOthers) {
+    Write("ramp", R"(Material:
+      glow: 1
+      mapping: Faces
+      textureScale: 0
+      texture: {pattern: Ramp, colors: [[0, FF0000], [1, 0000FF]], repeats: false})");
+    Load(R"(objects:
+      - {name: A, at: [-1, 0, 4], components: {MeshRenderer: {model: cube, material: ramp}}}
+      - {name: B, at: [1, 0, 4], components: {MeshRenderer: {model: cube, material: ramp}}})");
+    Renderer& a = Get<Renderer>("A");
+    Material& own = a.OwnMaterial();
+    own.textureOffset = {1, 0};
+    EXPECT_EQ(&a.OwnMaterial(), &own);
+    Get<Renderer>("B").SharedMaterial()->color = {0.5f, 0.5f, 0.5f};
+    EXPECT_THAT(Seen({-1, 0, 3.5f}), LooksLike(blue));
+    EXPECT_THAT(Seen({1, 0, 3.5f}), LooksLike({0.5f, 0, 0}));
+
+    a.SetAllMaterials(GetRuntime().Assets().Load<Material>("green"));
+    EXPECT_EQ(a.OwnMaterial().color, green);
+    a.SetEnabled(false);
+    EXPECT_THAT(Seen({-1, 0, 3.5f}), LooksLike(black));
+    EXPECT_THAT(Seen({1, 0, 3.5f}), LooksLike({0.5f, 0, 0}));
+}
+
+TEST_F(RendererTest, APngTextureIsUprightAndCanBeUpdatedInPart) {
+    Picture picture = Picture::Blank(8, 8);
+    for (int i = 0; i < 64; ++i) picture.Set(i % 8, i / 8, i < 32 ? red : green);
+    WriteFile(content.Path() / "flag.png", picture.ToPng());
+    Load("objects: [{at: [0, 0, 2], components: {MeshRenderer: {model: cube, material: {texture: flag, mapping: Faces, glow: 1}}}}]");
+    EXPECT_THAT(Seen({0.25f, 0.25f, 1.5f}), LooksLike(green));
+
+    Texture& texture = *GetRuntime().Assets().Load<Texture>("flag");
+    texture.Update(4, 4, 4, 4, std::vector<std::uint8_t>(64, 255));
+    EXPECT_THAT(Seen({0.25f, 0.25f, 1.5f}), LooksLike({1, 1, 1}));
+    EXPECT_THAT(Seen({-0.25f, 0.25f, 1.5f}), LooksLike(green));
+    EXPECT_THAT(Seen({0.25f, -0.25f, 1.5f}), LooksLike(red));
+    EXPECT_THROW(texture.Update(5, 4, 4, 4, std::vector<std::uint8_t>(64)), Error);
+}
+
+TEST_F(RendererTest, BlendedSurfacesLieOverEachOtherByDistance) {
+    Load(R"(objects:
+      - {at: [0, 0, 2], components: {MeshRenderer: {model: cube, material: {color: FF000080, glow: 1, blend: Alpha}}}}
+      - {at: [0, 0, 6], components: {MeshRenderer: {model: cube, material: {color: 0000FF, glow: 1, blend: Alpha}}}}
+      - {at: [0, 0, 4], components: {MeshRenderer: {model: cube, material: {color: 00FF00, glow: 1, blend: Additive}}}})");
+    EXPECT_THAT(Seen({0, 0, 1}), LooksLike({0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(RendererTest, TheForegroundAndWhatIgnoresDepthShowThroughAWall) {
+    Load(R"(objects:
+      - {at: [0, 0, 1], scale: [9, 9, 1], components: {MeshRenderer: {model: cube, material: blue}}}
+      - {at: [-2, 0, 4], components: {MeshRenderer: {model: cube, material: red, foreground: true}}}
+      - {at: [0, 0, 4], components: {MeshRenderer: {model: cube, material: red}}}
+      - {at: [2, 0, 4], components: {MeshRenderer: {model: cube, material: {color: 00FF00, glow: 1, depthTest: Always}}}})");
+    EXPECT_THAT(Seen({-2, 0, 4}), LooksLike(red));
+    EXPECT_THAT(Seen({0, 0, 4}), LooksLike(blue));
+    EXPECT_THAT(Seen({2, 0, 4}), LooksLike(green));
+}
+
+TEST_F(RendererTest, ATrailFollowsItsObjectUntilItAgesOrIsCleared) {
+    Load("objects: [{name: Shot, components: {TrailRenderer: {time: 0.5, width: 0.5, widthOverLength: 1, tint: FF0000}}}]");
+    const auto fly = [this] {
+        for (const float x : {-2.0f, -1.0f, 1.0f, 2.0f}) {
+            Object("Shot").GetTransform().SetPosition({x, 0, 4});
+            RunFrames();
+        }
+    };
+    fly();
+    EXPECT_THAT(Seen({0, 0, 4}), LooksLike(red));
+    EXPECT_THAT(Seen({0, 0.4f, 4}), LooksLike(black));
+    RunSeconds(0.6);
+    EXPECT_THAT(Seen({0, 0, 4}), LooksLike(black));
+
+    fly();
+    Get<TrailRenderer>("Shot").Clear();
+    EXPECT_THAT(Seen({0, 0, 4}), LooksLike(black));
+}
+
+TEST_F(RendererTest, ADebugLineLastsItsTime) {
+    Draw();
+    Eye().fieldOfView = 10;
+    World().DrawDebugLine({-1, 0, 4}, {1, 0, 4}, green, 0.2f);
+    EXPECT_THAT(Seen({0, 0, 4}), LooksLike(green));
+    RunSeconds(0.3);
+    EXPECT_THAT(Seen({0, 0, 4}), LooksLike(black));
+}
+
+TEST_F(RendererTest, ParticlesShowTheirShapesBlendByDistanceAndHideBehindWalls) {
+    Write("puff", "components: {ParticleSystem: {playOnEnable: true, bursts: [{count: 1}], speed: 0, size: 2, lifetime: 9}}");
+    Load(R"(objects:
+      - {use: puff, at: [0, 0, 3], components: {ParticleSystem: {colors: [FF0000], shape: Ring}}}
+      - {use: puff, at: [0, 0, 5], scale: 2, components: {ParticleSystem: {colors: [0000FF], shape: Square}}}
+      - {use: puff, at: [0, 0, 4], components: {ParticleSystem: {colors: [00FF00], blend: Additive}}}
+      - {at: [-1, 0, 2], components: {MeshRenderer: {model: cube, material: green}}})");
+    RunFrames(3);
+    EXPECT_THAT(Seen({0, 0, 4}), LooksLike({0, 1, 1}));
+    EXPECT_THAT(Seen({0.9f, 0, 3}), LooksLike(red, 0.1f));
+    EXPECT_THAT(Seen({1.8f, 1.8f, 5}), LooksLike(blue));
+    EXPECT_THAT(Seen({-0.9f, 0, 3}), LooksLike(green));
+}
+
+TEST_F(RendererTest, BadContentIsRefusedWithItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"MeshRenderer: {}", "model"},
+        {"MeshRenderer: {model: {shapes: [{size: [1, 0, 1]}]}}", "above 0"},
+        {"MeshRenderer: {model: {shapes: [{repeat: [2, 1, 1]}]}}", "needs a 'step'"},
+        {"MeshRenderer: {model: {shapes: [{repeat: 1.5, step: 1}]}}", "whole numbers"},
+        {"MeshRenderer: {model: {shapes: [{repeat: 400, step: 1}]}}", "at most 10000"},
+        {"MeshRenderer: {model: cube, material: {texture: broken}}", "not a PNG"},
+        {"Camera: {nearPlane: 5, farPlane: 5}", "beyond 'nearPlane'"},
+        {"Environment: {sunDirection: 0}", "above the horizon"},
+    };
+    WriteFile(content.Path() / "broken.png", "nonsense");
+    for (const auto& [component, message] : cases) {
+        EXPECT_THAT(LoadError(fmt::format("objects: [{{components: {{{}}}}}]", component)),
+                    testing::AllOf(HasSubstr(message), HasSubstr(":1:")));
+    }
+}
+
+}  // namespace
+}  // namespace Engine
