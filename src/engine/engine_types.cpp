@@ -3,6 +3,7 @@
 #include "engine/particles/particle_types.h"
 #include "engine/animation/animation_types.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterTweenTypes(types);
     RegisterParticleTypes(types);
     RegisterAnimationTypes(types);
+    RegisterRenderTypes(types);
 }
 
 }  // namespace Engine

@@ -52,7 +52,8 @@ Camera& SetStage(Runtime& runtime, float orbit) {
     SceneObject& stage = runtime.Scenes().Instantiate(*runtime.Assets().Load<Template>("templates/preview_stage"));
     Camera& camera = *stage.FindInChildren<Camera>();
     const bool firstPerson = std::ranges::any_of(renderers, &Renderer::foreground);
-    stage.GetTransform().FindChild("Floor")->SetPosition({0, firstPerson ? -eyeHeight : std::min(0.0f, bounds.min.y), 0});
+    stage.GetTransform().FindChild("Floor")->SetPosition(
+        {0, firstPerson ? -eyeHeight : std::min(0.0f, bounds.min.y), 0});
     if (firstPerson) {
         camera.fieldOfView = 70;
     } else {

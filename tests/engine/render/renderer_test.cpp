@@ -160,7 +160,9 @@ TEST_F(RendererTest, APngTextureIsUprightAndCanBeUpdatedInPart) {
     Picture picture = Picture::Blank(8, 8);
     for (int i = 0; i < 64; ++i) picture.Set(i % 8, i / 8, i < 32 ? red : green);
     WriteFile(content.Path() / "flag.png", picture.ToPng());
-    Load("objects: [{at: [0, 0, 2], components: {MeshRenderer: {model: cube, material: {texture: flag, mapping: Faces, glow: 1}}}}]");
+    Load(
+        "objects: [{at: [0, 0, 2], components: {MeshRenderer: {model: cube, material: {texture: flag, mapping: Faces, "
+        "glow: 1}}}}]");
     EXPECT_THAT(Seen({0.25f, 0.25f, 1.5f}), LooksLike(green));
 
     Texture& texture = *GetRuntime().Assets().Load<Texture>("flag");
@@ -191,7 +193,9 @@ TEST_F(RendererTest, TheForegroundAndWhatIgnoresDepthShowThroughAWall) {
 }
 
 TEST_F(RendererTest, ATrailFollowsItsObjectUntilItAgesOrIsCleared) {
-    Load("objects: [{name: Shot, components: {TrailRenderer: {time: 0.5, width: 0.5, widthOverLength: 1, tint: FF0000}}}]");
+    Load(
+        "objects: [{name: Shot, components: {TrailRenderer: {time: 0.5, width: 0.5, widthOverLength: 1, tint: "
+        "FF0000}}}]");
     const auto fly = [this] {
         for (const float x : {-2.0f, -1.0f, 1.0f, 2.0f}) {
             Object("Shot").GetTransform().SetPosition({x, 0, 4});
@@ -219,7 +223,8 @@ TEST_F(RendererTest, ADebugLineLastsItsTime) {
 }
 
 TEST_F(RendererTest, ParticlesShowTheirShapesBlendByDistanceAndHideBehindWalls) {
-    Write("puff", "components: {ParticleSystem: {playOnEnable: true, bursts: [{count: 1}], speed: 0, size: 2, lifetime: 9}}");
+    Write("puff",
+          "components: {ParticleSystem: {playOnEnable: true, bursts: [{count: 1}], speed: 0, size: 2, lifetime: 9}}");
     Load(R"(objects:
       - {use: puff, at: [0, 0, 3], components: {ParticleSystem: {colors: [FF0000], shape: Ring}}}
       - {use: puff, at: [0, 0, 5], scale: 2, components: {ParticleSystem: {colors: [0000FF], shape: Square}}}
