@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/figures/figure.h"
 #include "engine/render/occlusion_portal.h"
 #include "engine/render/render_world.h"
 #include "engine/render/trail_renderer.h"
@@ -10,7 +11,7 @@
 namespace Engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Model, Material, Texture, RenderTexture>();
+    types.Add<Model, Figure, Material, Texture, RenderTexture>();
     types.Add<Camera, Environment, MeshRenderer, SkinnedMeshRenderer, TrailRenderer, OcclusionPortal>();
     types.AddModule<RenderWorld>();
 }
