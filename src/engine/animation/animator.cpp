@@ -32,9 +32,15 @@ private:
 void Animator::Describe(Description<Animator>& type) {
     type.ExecutionOrder(engineOrder);
     type.Field("graph", &Animator::graph).Required();
+    type.Field("startValues", &Animator::startValues);
     type.Field("speed", &Animator::speed).AtLeast(0);
     type.Field("unscaledTime", &Animator::unscaledTime);
     type.Field("resumeFade", &Animator::resumeFade).AtLeast(0);
+    type.Check([](const Animator& animator) {
+        for (const auto& [name, value] : animator.startValues) {
+            if (animator.graph->FindParameter(name) < 0) throw Error("the graph has no parameter '{}'", name);
+        }
+    });
 }
 
 void Animator::OnEnable() {

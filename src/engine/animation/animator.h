@@ -42,6 +42,7 @@ public:
     void Rebind();
 
     Ref<AnimatorGraph> graph;
+    std::map<std::string, float> startValues;  ///< of parameters, by name; 1 sets a truth or a trigger
     float speed = 1;
     bool unscaledTime = false;  ///< keeps playing while the game is paused or slowed
     float resumeFade = 0;       ///< seconds over which it takes back what was moved while it was disabled

@@ -25,6 +25,7 @@ Animator::Playback::Playback(Animator& animator, const AnimatorGraph& graph)
       _parameters(graph.Parameters().size()),
       _values(_rig.Rest()),
       _resumedFrom(_rig.Rest()) {
+    for (const auto& [name, value] : animator.startValues) _parameters.at(graph.FindParameter(name)) = value;
     const SceneObject& root = animator.Object();
     for (const AnimatorLayer& layer : graph.layers) {
         _layers.emplace_back(layer, graph.Channels(), _rig.Within(root, OneOrMore(layer.mask)), StaggerOf(root));

@@ -239,7 +239,9 @@ TEST_F(AnimatorTest, DeactivatingKeepsValuesAndRebindingForgetsThem) {
     EXPECT_FLOAT_EQ(X(), 1);
     EXPECT_TRUE(animator.GetBool("On"));
 
+    animator.startValues = {{"Speed", 3}};
     animator.Rebind();
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 3);
     EXPECT_FLOAT_EQ(X(), 0);
     EXPECT_FALSE(animator.GetBool("On"));
 }
