@@ -25,19 +25,23 @@ public:
     bool CoversScreen() const { return _space == CanvasSpace::Screen && &Root() == this; }
     /// The largest scale at which the whole design size fits the screen.
     float PixelsPerUnit() const;
-    /// Higher orders are drawn later and touched first.
-    int Order() const { return _order; }
-    void SetOrder(int order);
+    /// Higher orders are drawn later and touched first. A canvas inside another adds its order to that one's.
+    int Order() const;
+    /// The part of the plane that the screen shows, in canvas units.
+    Rect ScreenArea() const;
     bool TakesPointer() const { return _takesPointer; }
     void SetTakesPointer(bool takes) { _takesPointer = takes; }
 
     /// Lays the transform over the screen, if that is where the canvas is.
     void FitScreen();
 
+    void OnCreate() override { FitScreen(); }
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    const Canvas* Outer() const;
+
     CanvasSpace _space = CanvasSpace::Screen;
     Vector2 _designSize{540, 960};
     int _order = 0;
@@ -45,12 +49,12 @@ private:
 };
 
 /// Fades and locks its object and everything below it.
-class CanvasGroup final : public Behaviour {
+class CanvasGroup final : public Behaviour, public IFadeable {
 public:
     static void Describe(Description<CanvasGroup>& type);
 
-    float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    float Alpha() const override { return _alpha; }
+    void SetAlpha(float alpha) override { _alpha = Clamp01(alpha); }
     /// Whether the widgets in it respond.
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }

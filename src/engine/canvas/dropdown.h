@@ -26,6 +26,7 @@ public:
 
 private:
     void Activate() override;
+    int Held(int value) const;
     void Open();
     void Close();
     void AddItem();

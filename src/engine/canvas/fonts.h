@@ -16,7 +16,7 @@ enum class GlyphRegion { Japanese, Korean, SimplifiedChinese, TraditionalChinese
 
 struct Glyph {
     int face = 0;
-    unsigned index = 0;  ///< 0 when no font has the character
+    unsigned index = 0;  ///< 0 is the box that stands for a character no font has
 
     auto operator<=>(const Glyph&) const = default;
 };
@@ -29,12 +29,15 @@ struct ShapedGlyph {
     Vector2 offset;
 };
 
-/// How much of each pixel a glyph covers, in rows from the bottom.
-struct GlyphPicture {
-    int width = 0;
-    int height = 0;
-    Vector2 corner;  ///< the bottom left, in pixels from the glyph's origin
-    std::vector<std::uint8_t> coverage;
+/// A piece of a glyph's contour, in ems.
+struct GlyphEdge {
+    Vector2 from;
+    Vector2 to;
+};
+
+struct GlyphContours {
+    std::vector<GlyphEdge> edges;
+    float bolder = 0;  ///< ems by which the strokes are to grow on each side
 };
 
 /// The runtime's typefaces: a round one for Latin and Cyrillic, and one for each East Asian region. Each is opened when
@@ -50,7 +53,7 @@ public:
     int OpenFaceCount() const;
 
     void Shape(std::u32string_view text, GlyphRegion region, std::vector<ShapedGlyph>& glyphs);
-    GlyphPicture Draw(Glyph glyph, int pixelsPerEm);
+    GlyphContours ContoursOf(Glyph glyph);
 
 private:
     class Face;
@@ -58,6 +61,7 @@ private:
     Face& Open(int face);
     int FaceFor(char32_t character, GlyphRegion region);
 
+    Runtime& _runtime;
     GlyphRegion _region = GlyphRegion::SimplifiedChinese;
     std::array<std::unique_ptr<Face>, 5> _faces;
 };

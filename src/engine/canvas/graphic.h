@@ -8,6 +8,7 @@ namespace Engine {
 
 class CanvasPainter;
 class Material;
+struct Ink;
 
 /// A line around the outside of a shape.
 struct GraphicOutline {
@@ -29,14 +30,14 @@ struct GraphicShadow {
 };
 
 /// Something drawn in its object's area. By itself it draws nothing, which makes an invisible place to touch.
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public IFadeable {
 public:
     static void Describe(Description<Graphic>& type);
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
-    float Alpha() const { return _color.a; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    float Alpha() const override { return _color.a; }
+    void SetAlpha(float alpha) override { _color.a = alpha; }
     /// Optional. Its colour tints the graphic, its depth test holds on a canvas in the world, and its number
     /// "_Transition" uncovers the graphic as it goes from 0 to 1.
     const Ref<Material>& GetMaterial() const { return _material; }
@@ -53,7 +54,12 @@ public:
     GraphicShadow shadow;
 
 protected:
-    Color BottomColor() const { return colorBelow ? colorBelow->WithAlpha(colorBelow->a * _color.a) : _color; }
+    /// The colour or gradient. Alpha is left out: the painter applies it to the whole graphic.
+    Ink FaceInk() const;
+    std::optional<Ink> ShadowInk() const;
+    std::optional<Ink> OutlineInk() const;
+    /// The shadow and the outline of a rounded box.
+    void PaintBacking(CanvasPainter& painter, const Rect& box, float round) const;
 
 private:
     Color _color;

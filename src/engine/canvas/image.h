@@ -38,6 +38,8 @@ public:
 
 private:
     void PaintBox(CanvasPainter& painter, const Rect& area) const;
+    void PaintGloss(CanvasPainter& painter, const Rect& face) const;
+    void PaintSprite(CanvasPainter& painter, const Rect& area) const;
 
     Ref<Sprite> _sprite;
     float _fillAmount = 1;

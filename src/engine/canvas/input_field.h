@@ -30,9 +30,10 @@ public:
 private:
     void Edit(const InputEvent& event);
     void Replace(int from, int to, std::u32string_view with);
+    void MoveCaret(int to);
+    int Length() const;
     int CharacterAt(Vector2 pixel) const;
     void Show();
-    void KeepCaretInView();
 
     std::string _text;
     int _maxLength = 0;  ///< in characters; 0 for any

@@ -27,9 +27,9 @@ public:
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
     /// The height of the em in canvas units, before any shrinking.
-    float FontSize() const { return _style.size; }
+    float FontSize() const { return _size; }
     void SetFontSize(float size);
-    Alignment GetAlignment() const { return _style.align; }
+    Alignment GetAlignment() const { return _align; }
     void SetAlignment(Alignment alignment);
 
     /// The text as it is set in the present area.
@@ -44,13 +44,23 @@ public:
 
     /// Sizes the RectTransform as `fit` says. Layout calls it.
     void FitArea();
+    void OnEnable() override;
     void Paint(CanvasPainter& painter) override;
 
 private:
+    TextStyle Style() const;
     void Changed();
+    void PaintGlyphs(CanvasPainter& painter, const Ink& ink, bool isFace) const;
+    void PaintGlyph(CanvasPainter& painter, const PlacedGlyph& glyph, Ink ink, bool isFace) const;
 
     std::string _text;
-    TextStyle _style;
+    float _size = 28;
+    float _minSize = 0;
+    Alignment _align = Alignment::Centre;
+    bool _wrap = true;
+    float _lineHeight = 1.25f;
+    bool _tags = true;
+    std::string _language;
     LabelFit _fit = LabelFit::None;
     std::vector<CharacterPose> _poses;
     std::optional<int> _caret;

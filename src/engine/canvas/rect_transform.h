@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "engine/tween/animatable.h"
 
 namespace Engine {
 
@@ -38,7 +39,7 @@ struct Codec<RectPosition> {
 
 /// Gives its object an area on a canvas, in canvas units with y up. It keeps the Transform at the pivot; scale and
 /// rotation are the Transform's own, and moving the Transform moves the rectangle.
-class RectTransform final : public Behaviour {
+class RectTransform final : public Behaviour, public IAnchored {
 public:
     static void Describe(Description<RectTransform>& type);
 
@@ -48,8 +49,8 @@ public:
     Vector2 Pivot() const { return _pivot; }
     void SetPivot(Vector2 pivot);
     /// From the anchor to the pivot.
-    Vector2 AnchoredPosition() const;
-    void SetAnchoredPosition(Vector2 position);
+    Vector2 AnchoredPosition() const override;
+    void SetAnchoredPosition(Vector2 position) override;
     /// How much larger it is than its anchor; along an axis that does not stretch, simply its size.
     Vector2 OwnSize() const { return _size; }
     void SetOwnSize(Vector2 size);
@@ -65,12 +66,14 @@ public:
     /// Moves the Transform to where the anchor now is.
     void Place();
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnReparented() override;
 
 private:
-    void Reshaped();
+    template <class T>
+    void Reshape(T& field, T value);
     Rect ParentArea() const;
 
     RectAnchor _anchor;

@@ -31,11 +31,17 @@ struct SpriteLayer {
     /// From a point to the nearest edge; negative inside.
     float Distance(Vector2 point) const;
 
+    /// Whether it is a single box, which needs no distance field.
+    bool IsBox() const { return shapes.size() == 1 && shapes[0].box; }
+
     std::vector<SpriteShape> shapes;  ///< boxes, polygons and lines, to which the other kinds have been reduced
     Rect bounds;
     Color top;
     Color bottom;
+    bool isInner = false;  ///< lies within an earlier layer, and so adds nothing to the silhouette
 };
+
+float SquaredDistanceToEdge(Vector2 point, Vector2 from, Vector2 to);
 
 /// An icon or a frame made of vector shapes, which is sharp at any size.
 class Sprite final : public Record {

@@ -9,13 +9,13 @@
 namespace Engine {
 
 struct TextStyle {
-    float size = 28;
-    Alignment align = Alignment::Centre;
-    bool wrap = true;
-    float minSize = 0;         ///< above 0, text that does not fit shrinks as far as this
-    float lineHeight = 1.25f;  ///< in ems
-    bool tags = true;          ///< false shows tags as they are written
-    std::string language;      ///< chooses regional glyphs; empty for the language of Fonts
+    float size;
+    Alignment align;
+    bool wrap;
+    float minSize;              ///< above 0, text that does not fit shrinks as far as this
+    float lineHeight;           ///< in ems
+    bool tags;                  ///< false shows tags as they are written
+    std::string_view language;  ///< chooses regional glyphs; empty for the language of Fonts
 };
 
 /// A glyph or an inline icon in its place.
@@ -25,6 +25,7 @@ struct PlacedGlyph {
     std::optional<Color> color;
     int character = 0;
     int link = -1;
+    bool isBlank = false;
     Vector2 origin;     ///< on the baseline, in the label's space
     float advance = 0;  ///< in ems
     Vector2 offset;     ///< in ems
@@ -61,11 +62,13 @@ private:
         std::size_t begin = 0;
         std::size_t end = 0;
         float width = 0;  ///< in ems, without the blanks at its end
+        bool splitsWord = false;
     };
 
     void ReadTags(Runtime& runtime, std::string_view text, bool tags);
     bool ReadTag(Runtime& runtime, std::string_view tag, PlacedGlyph& pen);
-    void Append(char32_t character, PlacedGlyph pen);
+    Ref<Sprite> FindIcon(Runtime& runtime, std::string_view name);
+    void Append(char32_t character, const PlacedGlyph& pen);
     char32_t CharacterOf(std::size_t glyph) const { return _characters[_glyphs[glyph].character]; }
     Line NextLine(std::size_t begin, float width) const;
     /// False when the text overflows or a word had to be split.
@@ -75,6 +78,7 @@ private:
     std::u32string _characters;
     std::vector<PlacedGlyph> _pens;  ///< how each character is to be drawn
     std::vector<std::string> _links;
+    std::map<std::string, Ref<Sprite>, std::less<>> _icons;
     std::vector<ShapedGlyph> _shaped;
     std::vector<PlacedGlyph> _glyphs;
     std::vector<Line> _lines;

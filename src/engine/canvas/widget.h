@@ -16,6 +16,8 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
     /// Whether it is live and interactable, and so are all groups around it.
     bool Responds() const;
+    /// False for one that is switched off because it only shows something, as a health bar does.
+    bool GreysOut() const { return _greysOut; }
     bool IsPressed() const { return _pressed; }
     /// The scale at which it is drawn now.
     Vector2 Squash() const;
@@ -36,6 +38,7 @@ private:
     float Depth() const;
 
     bool _interactable = true;
+    bool _greysOut = true;
     float _squash;  ///< the share of its height that it loses when pressed
     bool _pressed = false;
     float _changedAt = 0;
