@@ -121,7 +121,7 @@ void CanvasPainter::Add(const Quad& quad, const Ink& ink) {
     ++BatchFor(quad.texture).quads;
     const Vector4 shape(quad.shape.Size() / 2.0f, quad.radius, static_cast<float>(quad.kind));
     const Vector4 edge(ink.grow, -ink.hollow.value_or(boundless), ink.softness, !ink.additive);
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
         const Vector2 point = glm::mix(quad.drawn.min, quad.drawn.max, corner);
         _vertices.push_back({brush.toWorld * Vector4(point + ink.offset, 0, 1),
                              {point + ink.offset, point - quad.shape.Centre()},

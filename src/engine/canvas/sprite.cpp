@@ -50,7 +50,7 @@ float DistanceToPolygon(Vector2 point, std::span<const Vector2> corners) {
     float nearest = far;
     bool inside = false;
     Vector2 from = corners.back();
-    for (const Vector2 to : corners) {
+    for (const Vector2& to : corners) {
         nearest = std::min(nearest, SquaredDistanceToEdge(point, from, to));
         const bool spans = (from.y > point.y) != (to.y > point.y);
         inside ^= spans && point.x < Lerp(from.x, to.x, InverseLerp(from.y, to.y, point.y));
@@ -70,8 +70,8 @@ void Enclose(Rect& bounds, const SpriteShape& shape) {
         bounds = {glm::min(bounds.min, centre - reach), glm::max(bounds.max, centre + reach)};
     };
     if (shape.box) include(*shape.box, Vector2(shape.box->z, shape.box->w) / 2.0f);
-    for (const Vector2 point : shape.line) include(point, Vector2(shape.width / 2));
-    for (const Vector2 point : shape.polygon) include(point, Vector2(shape.round));
+    for (const Vector2& point : shape.line) include(point, Vector2(shape.width / 2));
+    for (const Vector2& point : shape.polygon) include(point, Vector2(shape.round));
 }
 
 bool Surrounds(const SpriteLayer& outer, const Rect& bounds) {
