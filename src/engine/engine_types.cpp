@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_types.h"
 #include "engine/animation/animation_types.h"
+#include "engine/canvas/canvas_types.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterParticleTypes(types);
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
+    RegisterCanvasTypes(types);
 }
 
 }  // namespace Engine

@@ -70,13 +70,16 @@ TEST_F(CanvasDrawing, ShapesCoverTheAreaTheyShould) {
     const std::pair<const char*, float> cases[] = {
         {"components: {RectTransform: {size: 200}, Image: {round: 999}}", pi * 10000},
         {"components: {RectTransform: {size: [400, 200]}, Image: {sprite: sprites/ring}}", pi * (10000 - 4900)},
-        {"components: {RectTransform: {size: [400, 100]}, Image: {sprite: {border: 30, shapes: [{box: [0, 0, 100, 100], "
+        {"components: {RectTransform: {size: [400, 100]}, Image: {sprite: {border: 30, shapes: [{box: [0, 0, 100, "
+         "100], "
          "round: 30}]}}}",
          40000 - (4 - pi) * 900},
         {"components: {RectTransform: {size: 100}, CanvasMask: ~}, children: [{components: {RectTransform: {size: 100, "
-         "position: 50}, CanvasMask: ~}, scale: 1.5, children: [{components: {RectTransform: {size: 500}, Image: ~}}]}]",
+         "position: 50}, CanvasMask: ~}, scale: 1.5, children: [{components: {RectTransform: {size: 500}, Image: "
+         "~}}]}]",
          75 * 75},
-        {"components: {CanvasParticles: ~, ParticleSystem: {playOnEnable: true, bursts: [{count: 1}], speed: 0, size: 100}}",
+        {"components: {CanvasParticles: ~, ParticleSystem: {playOnEnable: true, bursts: [{count: 1}], speed: 0, size: "
+         "100}}",
          pi * 2500},
     };
     for (const auto& [object, area] : cases) {
@@ -139,7 +142,7 @@ TEST_F(CanvasDrawing, AButtonSquashesUnderTheFingerAndGreysOut) {
 TEST_F(CanvasDrawing, TheWorldHidesACanvasInItUnlessItsMaterialSaysOtherwise) {
     Load(R"(objects:
       - {components: {Camera: ~}}
-      - {at: [0, 0, 3], scale: 0.5, components: {MeshRenderer: {model: {ShapeModel: {shapes: [{kind: Box}]}}}}}
+      - {at: [0, 0, 3], scale: 0.5, components: {MeshRenderer: {model: {shapes: [{kind: Box}]}}}}
       - {name: Sign, at: [0, 0, 5], scale: 0.01,
          components: {Canvas: {space: World}, RectTransform: {size: 300}, Image: {color: FF0000, material: {}}}})");
     const Picture picture = Draw();

@@ -63,7 +63,8 @@ TEST_F(CanvasPointer, TouchesTheTopmostObjectThatStopsIt) {
         {"components: {Button: ~, CanvasGroup: {alpha: 0, interactable: false}}", "Front"},
         {"components: {Button: ~, Canvas: {order: -1}}", "Back"},
         {"components: {Button: ~, Canvas: {takesPointer: false}}", "Back"},
-        {"components: {CanvasGroup: {blocksRaycasts: false}}, children: [{components: {Canvas: ~, Button: ~}}]", "Back"},
+        {"components: {CanvasGroup: {blocksRaycasts: false}}, children: [{components: {Canvas: ~, Button: ~}}]",
+         "Back"},
         {"components: {Button: ~}, scale: 0", "Back"},
         {"components: {Button: ~, RectTransform: {size: [10, 200], position: [80, 0]}}, turn: [0, 0, 90]", "Front"},
         {"components: {CanvasMask: ~, RectTransform: {size: 9, position: 50}},"

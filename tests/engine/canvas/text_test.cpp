@@ -31,12 +31,8 @@ private:
 
 TEST_F(CanvasText, BreaksLinesAsEachScriptDoes) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"one two three", {0, 8}},
-        {"a\n\nb", {0, 2, 3}},
-        {"WWWWWW", {0, 4}},
-        {"一二三四五六", {0, 4}},
-        {"一二三四。五", {0, 3}},
-        {"가나 다라마", {0, 3}},
+        {"one two three", {0, 8}}, {"a\n\nb", {0, 2, 3}},    {"WWWWWW", {0, 4}},
+        {"一二三四五六", {0, 4}},  {"一二三四。五", {0, 3}}, {"가나 다라마", {0, 3}},
     };
     Label& label = MakeLabel({90, 500}, "size: 20");
     for (const auto& [text, starts] : cases) {
@@ -60,7 +56,8 @@ TEST_F(CanvasText, AlignsAndShrinksToFitWithoutSplittingWords) {
 }
 
 TEST_F(CanvasText, ReadsTagsAndShowsWhatIsNoTag) {
-    Label& label = MakeLabel({500, 50}, "text: 'a<link=https://k.example/?q=1><color=FF0000>b</color></link><icon=coin>'");
+    Label& label =
+        MakeLabel({500, 50}, "text: 'a<link=https://k.example/?q=1><color=FF0000>b</color></link><icon=coin>'");
     const auto glyphs = label.Layout().Glyphs();
     ASSERT_EQ(glyphs.size(), 3);
     EXPECT_EQ(glyphs[1].color, Color::Hex(0xFF0000));
