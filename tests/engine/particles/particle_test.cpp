@@ -154,5 +154,16 @@ TEST_F(ParticleTest, OnlyUnscaledSystemsRunInAPauseAndNoneTouchesTheGamesDice) {
     }
 }
 
+TEST_F(ParticleTest, CopiesOfOneEffectDiffer) {
+    Template& confetti = *GetRuntime().Assets().Load<Template>("effects/confetti");
+    auto& first = GetRuntime().Scenes().Instantiate(confetti).Get<ParticleSystem>();
+    auto& second = GetRuntime().Scenes().Instantiate(confetti).Get<ParticleSystem>();
+    first.Play();
+    second.Play();
+    RunSeconds(0.5);
+    ASSERT_EQ(first.Particles().size(), second.Particles().size());
+    EXPECT_NE(First(first).position, First(second).position);
+}
+
 }  // namespace
 }  // namespace Engine
