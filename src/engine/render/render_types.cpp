@@ -1,6 +1,7 @@
 #include "engine/render/render_types.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/cameras/camera_director.h"
 #include "engine/render/environment.h"
 #include "engine/render/figures/figure.h"
 #include "engine/render/occlusion_portal.h"
@@ -13,6 +14,7 @@ namespace Engine {
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Model, Figure, Material, Texture, RenderTexture>();
     types.Add<Camera, Environment, MeshRenderer, SkinnedMeshRenderer, TrailRenderer, OcclusionPortal>();
+    types.Add<CameraDirector, VirtualCamera>();
     types.AddModule<RenderWorld>();
 }
 
