@@ -4,11 +4,11 @@
 
 #include "engine/assets/record.h"
 #include "engine/base/event.h"
+#include "engine/platform/input.h"
 
 namespace Engine {
 
 class Runtime;
-struct InputEvent;
 
 struct WidgetStyle {
     static void Describe(Description<WidgetStyle>& type);
@@ -45,19 +45,15 @@ public:
         bool enabled = true;
     };
 
-    /// What happens in a command line besides typing. Each function gives the line's new text.
-    struct LineEditing {
-        std::function<std::string(std::string_view line)> complete;  ///< the tab key
-        std::function<std::string(int step)> recall;                 ///< -1 for the up key, 1 for down
-    };
-
     explicit ImmediateUi(Runtime& runtime);
     ~ImmediateUi() override;
 
     /// Raised once a frame. Its handlers show their panels; everything below is for them alone.
     Event<> pass;
+    /// Raised for every key, also for those that are kept from the game.
+    Event<Key> keyDown;
 
-    /// Pixels per unit, for the panels that follow in this pass. A line of text is 13 units high.
+    /// Pixels per unit, for the panels and notes that follow in this pass. A line of text is 13 units high.
     void SetScale(float scale);
     /// For the widgets that follow in this pass.
     void SetSkin(Ref<WidgetSkin> skin);
@@ -84,8 +80,8 @@ public:
     bool Button(std::string_view caption, bool enabled = true, std::string_view style = {});
     /// True when the user changed the text. While it is being edited it keeps what was typed.
     bool TextField(std::string& text, float width = 70);
-    /// A text field of full width that keeps the keyboard. True when the return key was pressed.
-    bool CommandLine(std::string& line, const LineEditing& editing);
+    /// A text field of full width that keeps the keyboard. Gives Return, Tab, Up or Down when that was pressed.
+    Key CommandLine(std::string& line);
 
     /// The labels, buttons, fields and notes of the last pass, in order.
     std::span<const Widget> Shown() const { return _shown; }
@@ -94,10 +90,9 @@ private:
     struct State;
 
     void RunPass();
-    bool Intercept(const InputEvent& event);
-    void Draw();
-
-    void BeginWindow(std::string_view name, Area area, int flags);
+    void BeginFrame();
+    Rect PlaceWindow(Area area);
+    void Stack(const Body& body);
     void Place(float width);
     void Remember(std::string_view text, bool enabled = true);
     const WidgetStyle& StyleOf(std::string_view name) const;
