@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/audio/audio_types.h"
 #include "engine/particles/particle_types.h"
 #include "engine/animation/animation_types.h"
 #include "engine/canvas/canvas_types.h"
@@ -15,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
     RegisterCanvasTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "engine/base/on_leaving.h"
 #include "engine/console/widget_input.h"
 #include "engine/console/widget_painter.h"
 #include "engine/render/render_world.h"
@@ -14,15 +15,6 @@ namespace {
 constexpr float fontDetail = 2;
 constexpr ImGuiWindowFlags fixedWindow =
     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove;
-
-/// Ends what the library has begun, also when a body throws.
-template <class Function>
-struct Finally {
-    explicit Finally(Function end) : function(end) {}
-    ~Finally() { function(); }
-
-    Function function;
-};
 
 ImVec4 Converted(Color color) {
     return {color.r, color.g, color.b, color.a};
@@ -177,7 +169,7 @@ Rect ImmediateUi::PlaceWindow(Area area) {
 void ImmediateUi::Panel(std::string_view name, Area area, const Body& body) {
     _state->claim.panels.push_back(PlaceWindow(area));
     ImGui::Begin(fmt::format("##{}", name).c_str(), nullptr, fixedWindow);
-    const Finally end(ImGui::End);
+    const OnLeaving end(ImGui::End);
     ImGui::SetWindowFontScale(_state->scale / fontDetail);
     Stack(body);
 }
@@ -194,7 +186,7 @@ void ImmediateUi::Note(std::string_view text, Area area, std::string_view style)
 }
 
 void ImmediateUi::Stack(const Body& body) {
-    const Finally end([this, outer = std::exchange(_state->flow, State::Flow::Down)] { _state->flow = outer; });
+    const OnLeaving end([this, outer = std::exchange(_state->flow, State::Flow::Down)] { _state->flow = outer; });
     body();
 }
 
@@ -217,7 +209,7 @@ void ImmediateUi::Group(std::string_view style, const Body& body) {
     layers.SetCurrentChannel(canvas, 1);
     ImGui::Spacing();
     ImGui::Indent(margin);
-    const Finally end([&] {
+    const OnLeaving end([&] {
         ImGui::Unindent(margin);
         layers.SetCurrentChannel(canvas, 0);
         canvas->AddRectFilled(corner, {right, ImGui::GetCursorScreenPos().y},
@@ -230,7 +222,7 @@ void ImmediateUi::Group(std::string_view style, const Body& body) {
 
 void ImmediateUi::Scroller(int linesBelow, const Body& body) {
     ImGui::BeginChild("scroller", {0, -static_cast<float>(linesBelow) * ImGui::GetTextLineHeightWithSpacing()});
-    const Finally end(ImGui::EndChild);
+    const OnLeaving end(ImGui::EndChild);
     Stack(body);
     if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
 }
