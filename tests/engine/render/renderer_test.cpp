@@ -102,7 +102,7 @@ TEST_F(RendererTest, EachShapeHasItsOutline) {
         {"kind: Cylinder, turn: [90, 0, 0]", {0.62f, 0.62f}, {0.8f, 0.8f}},
         {"kind: Cone", {0, 0.7f}, {0.4f, 0.5f}},
         {"kind: Wedge, turn: [0, 90, 0]", {0.8f, 0.6f}, {-0.2f, 0.1f}},
-        {"kind: Torus, turn: [90, 0, 0]", {0, 0.8f}, {0, 0}},
+        {"kind: Torus, turn: [90, 0, 0], size: [2, 0.5, 2]", {0, 0.8f}, {0, 0}},
         {"kind: Capsule", {0, 0.9f}, {0.8f, -0.8f}},
         {"kind: Wedge, turn: [0, 90, 0], at: [1, 0, 0], mirror: true", {-1.8f, 0.6f}, {-0.2f, 0.6f}},
         {"at: [-1, 0, 0], repeat: [2, 1, 1], step: 2.4", {1.8f, 0}, {0.2f, 0}},
@@ -111,7 +111,8 @@ TEST_F(RendererTest, EachShapeHasItsOutline) {
     Eye().fieldOfView = 2;
     for (const auto& [fields, inside, outside] : cases) {
         SCOPED_TRACE(fields);
-        const std::string model = fmt::format("{{shapes: [{{size: 2, {}}}]}}", fields);
+        const char* size = std::string_view(fields).find("size") == std::string_view::npos ? "size: 2, " : "";
+        const std::string model = fmt::format("{{shapes: [{{{}{}}}]}}", size, fields);
         Scene& scene = Load("objects: [{at: [0, 0, 100], components: {MeshRenderer: {model: " + model +
                             ", material: {color: FF0000, glow: 1, fog: 0}}}}]");
         EXPECT_THAT(Seen({inside, 100}), LooksLike(red));
