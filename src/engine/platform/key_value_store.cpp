@@ -121,7 +121,8 @@ KeyValueStore::KeyValueStore(const fs::path& folder, Logbook& log)
 bool KeyValueStore::LoadFrom(const fs::path& file) {
     std::error_code failure;
     if (!fs::exists(file, failure)) return false;
-    if (std::optional<Values> values = Decode(ReadFile(file).value_or(""))) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (std::optional<Values> values = bytes ? Decode(*bytes) : std::nullopt) {
         _values = std::move(*values);
         return true;
     }
