@@ -10,7 +10,7 @@ namespace {
 Color Deepened(Color color, float amount) {
     const Vector3 plain(color.ToVector());
     const float paleness = std::min({color.r, color.g, color.b});
-    const Vector3 deep = glm::pow(plain, Vector3(2)) * Lerp(Vector3(0.74f), Vector3(0.56f, 0.63f, 0.84f), paleness);
+    const Vector3 deep = glm::pow(plain, Vector3(2)) * Lerp(Vector3(0.8f), Vector3(0.56f, 0.63f, 0.84f), paleness);
     const Vector3 mixed = Lerp(plain, deep, amount);
     return {mixed.r, mixed.g, mixed.b, color.a};
 }

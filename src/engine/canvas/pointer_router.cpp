@@ -112,11 +112,12 @@ void PointerRouter::Update() {
 }
 
 void PointerRouter::Press(Vector2 pixel) {
+    // The end of the last press may have been kept from the game, by the console for one.
+    EndPress(EventAt(_lastPosition), false);
     SceneObject* hit = CanvasObjectAt(_runtime, pixel);
     _pressed = NearestPressable(hit);
     _dragged = NearestHandling<IDragHandler>(hit);
     _pressPosition = _lastPosition = pixel;
-    _dragging = false;
     if (_focus && !(hit && hit->GetTransform().IsWithin(_focus->GetTransform()))) SetFocus(nullptr);
     Tell(_pressed, &IPointerDownHandler::OnPointerDown, EventAt(pixel));
 }
@@ -135,8 +136,10 @@ void PointerRouter::Move(Vector2 pixel) {
 
 void PointerRouter::Release(Vector2 pixel) {
     Move(pixel);
-    const PointerEvent event = EventAt(pixel);
-    const bool isClick = _pressed && NearestPressable(CanvasObjectAt(_runtime, pixel)) == _pressed.Get();
+    EndPress(EventAt(pixel), _pressed && NearestPressable(CanvasObjectAt(_runtime, pixel)) == _pressed.Get());
+}
+
+void PointerRouter::EndPress(const PointerEvent& event, bool isClick) {
     const Ref<SceneObject> pressed = LetGo(event);
     if (isClick) Tell(pressed, &IPointerClickHandler::OnPointerClick, event);
     if (std::exchange(_dragging, false)) Tell(_dragged, &IDragHandler::OnDragEnd, event);

@@ -16,6 +16,7 @@ private:
     void Press(Vector2 pixel);
     void Move(Vector2 pixel);
     void Release(Vector2 pixel);
+    void EndPress(const PointerEvent& event, bool isClick);
     void Scroll(Vector2 notches);
     /// Tells the pressed object that the press is over, and gives that object.
     Ref<SceneObject> LetGo(const PointerEvent& event);

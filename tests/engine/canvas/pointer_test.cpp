@@ -49,10 +49,12 @@ TEST_F(CanvasPointer, APressIsADownDragsAnUpAndAClickWhereItBegan) {
     Drag(middle + Vector2(200, 0), middle);
     EXPECT_EQ(Heard("Pad"), "");
 
+    // All within one frame, and with a release that went missing.
+    GetPlatform().PressPointer(middle);
     GetPlatform().PressPointer(middle);
     GetPlatform().ReleasePointer(middle);
     RunFrames();
-    EXPECT_EQ(Heard("Pad"), "down up click ");
+    EXPECT_EQ(Heard("Pad"), "down up down up click ");
 }
 
 TEST_F(CanvasPointer, TouchesTheTopmostObjectThatStopsIt) {
