@@ -121,12 +121,13 @@ void CanvasPainter::Add(const Quad& quad, const Ink& ink) {
     ++BatchFor(quad.texture).quads;
     const Vector4 shape(quad.shape.Size() / 2.0f, quad.radius, static_cast<float>(quad.kind));
     const Vector4 edge(ink.grow, -ink.hollow.value_or(boundless), ink.softness, !ink.additive);
+    const Color fade = Color().WithAlpha(ink.fadesFirst ? std::pow(brush.tint.a, 3.0f) : 1);
     for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
         const Vector2 point = glm::mix(quad.drawn.min, quad.drawn.max, corner);
         _vertices.push_back({brush.toWorld * Vector4(point + ink.offset, 0, 1),
                              {point + ink.offset, point - quad.shape.Centre()},
                              glm::mix(quad.uv.min, quad.uv.max, corner),
-                             Shown(LerpUnclamped(ink.bottom, ink.top, ShareIn(quad.shape, point).y)),
+                             Shown(LerpUnclamped(ink.bottom, ink.top, ShareIn(quad.shape, point).y) * fade),
                              shape,
                              edge});
     }

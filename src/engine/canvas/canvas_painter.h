@@ -13,6 +13,7 @@ struct Ink {
     Vector2 offset;
     std::optional<float> hollow;  ///< leaves out what lies deeper inside the shape than this
     bool additive = false;
+    bool fadesFirst = false;  ///< for a shadow, which would otherwise show through a fading face and muddy it
 };
 
 /// What may change from shape to shape without a new draw call.

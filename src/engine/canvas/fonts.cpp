@@ -13,7 +13,7 @@ namespace {
 
 constexpr int roundFace = 0;
 /// The round face is too thin to carry an outline, so its strokes grow by this many ems on each side.
-constexpr float roundFaceBolder = 0.027f;
+constexpr float roundFaceBolder = 0.02f;
 
 template <auto release>
 struct Releaser {

@@ -32,7 +32,12 @@ Ink Graphic::FaceInk() const {
 
 std::optional<Ink> Graphic::ShadowInk() const {
     if (!shadow.IsShown()) return std::nullopt;
-    return Ink{shadow.color, shadow.color, outline.width, shadow.blur, shadow.offset};
+    return Ink{.top = shadow.color,
+               .bottom = shadow.color,
+               .grow = outline.width,
+               .softness = shadow.blur,
+               .offset = shadow.offset,
+               .fadesFirst = true};
 }
 
 std::optional<Ink> Graphic::OutlineInk() const {

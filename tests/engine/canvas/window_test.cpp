@@ -47,7 +47,9 @@ TEST(CanvasInAWindow, ARealClickAndDragReachTheRightWidgetBeforeAndAfterAResize)
     EXPECT_TRUE(performUntil(click(480, 60) + drag(120, 260, 860), [&] { return slider.Value() == 8; }));
     EXPECT_EQ(clicks, 1);
 
-    ASSERT_TRUE(performUntil("windowsize %1 1280 720", [&] { return runtime.Screen() == ScreenInfo{1280, 720}; }));
+    ASSERT_TRUE(performUntil("windowmove %1 0 0 windowsize %1 1280 720", [&] {
+        return runtime.Screen() == ScreenInfo{1280, 720};
+    }));
     EXPECT_TRUE(performUntil(click(480, 60) + drag(210, 120, 645), [&] { return slider.Value() == 3; }));
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(performUntil(click(1235, 45), [&] { return clicks == 2; }));
