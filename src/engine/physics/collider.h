@@ -5,9 +5,12 @@
 
 namespace Engine {
 
-class Figure;
 class Rigidbody;
+
+namespace Physics {
 class Shape;
+class Volume;
+}
 
 /// A shape that blocks or, as a trigger, only notices. It is on its object's layer, scales with its transform, and
 /// belongs to the nearest Rigidbody on or above its object. Without one it is static, though it may still be moved.
@@ -38,13 +41,16 @@ public:
 
 protected:
     void Reshape();
-    Figure& GetFigure() const;
+    /// Changes one of the numbers from which the shape is made, unless the value is not finite.
+    void Resize(Vector3& measure, Vector3 value);
+    void Resize(float& measure, float value);
+    Physics::Volume& GetVolume() const;
 
 private:
-    friend class Figure;
+    friend class Physics::Volume;
 
     /// `convex` is asked of a trigger, and of a collider on a dynamic body.
-    virtual std::unique_ptr<Shape> MakeShape(Vector3 scale, bool convex) const = 0;
+    virtual std::unique_ptr<Physics::Shape> MakeShape(Vector3 scale, bool convex) const = 0;
     /// Whether it meets static triggers even without a body.
     virtual bool Roams() const { return false; }
 
@@ -52,7 +58,7 @@ private:
     float _friction = 0.6f;  ///< a contact takes the geometric mean of the two
     float _bounce = 0;       ///< the share of speed that an impact gives back; a contact takes the greater
     bool _trigger = false;
-    mutable std::unique_ptr<Figure> _figure;
+    mutable std::unique_ptr<Physics::Volume> _volume;
 };
 
 class BoxCollider final : public Collider {
@@ -60,10 +66,10 @@ public:
     static void Describe(Description<BoxCollider>& type);
 
     Vector3 Size() const { return _size; }
-    void SetSize(Vector3 size);
+    void SetSize(Vector3 size) { Resize(_size, size); }
 
 private:
-    std::unique_ptr<Shape> MakeShape(Vector3 scale, bool convex) const override;
+    std::unique_ptr<Physics::Shape> MakeShape(Vector3 scale, bool convex) const override;
 
     Vector3 _size{1};
 };
@@ -74,10 +80,10 @@ public:
     static void Describe(Description<SphereCollider>& type);
 
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
+    void SetRadius(float radius) { Resize(_radius, radius); }
 
 private:
-    std::unique_ptr<Shape> MakeShape(Vector3 scale, bool convex) const override;
+    std::unique_ptr<Physics::Shape> MakeShape(Vector3 scale, bool convex) const override;
 
     float _radius = 0.5f;
 };
@@ -90,13 +96,13 @@ public:
     static void Describe(Description<CapsuleCollider>& type);
 
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
+    void SetRadius(float radius) { Resize(_radius, radius); }
     /// From tip to tip.
     float Height() const { return _height; }
-    void SetHeight(float height);
+    void SetHeight(float height) { Resize(_height, height); }
 
 private:
-    std::unique_ptr<Shape> MakeShape(Vector3 scale, bool convex) const override;
+    std::unique_ptr<Physics::Shape> MakeShape(Vector3 scale, bool convex) const override;
 
     float _radius = 0.5f;
     float _height = 2;
@@ -107,6 +113,9 @@ private:
 class CollisionMesh final : public Record {
 public:
     static void Describe(Description<CollisionMesh>& type);
+
+    /// Throws when the triangles and the vertices do not fit together.
+    void Check() const;
 
     std::vector<Vector3> vertices;
     std::vector<int> triangles;  ///< three vertex numbers each, clockwise as seen from outside
@@ -120,7 +129,7 @@ public:
     void SetMesh(Ref<CollisionMesh> mesh);
 
 private:
-    std::unique_ptr<Shape> MakeShape(Vector3 scale, bool convex) const override;
+    std::unique_ptr<Physics::Shape> MakeShape(Vector3 scale, bool convex) const override;
 
     Ref<CollisionMesh> _mesh;
 };

@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+namespace Physics {
+class Simulation;
+}
+
 /// Pushes the Rigidbody on its object in every step for as long as it is enabled.
 class ConstantForce final : public Behaviour {
 public:
@@ -18,7 +22,7 @@ public:
     Vector3 localTorque;  ///< about the body's own
 
 private:
-    friend class Simulation;
+    friend class Physics::Simulation;
 
     void Push() const;
 

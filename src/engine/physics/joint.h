@@ -4,7 +4,9 @@
 
 namespace Engine {
 
+namespace Physics {
 class Link;
+}
 
 /// Ties the Rigidbody on its object to another, or to the world. Angles count from the pose that the two bodies had
 /// when the joint was created, however they have been animated since. It costs nothing while both are kinematic.
@@ -40,7 +42,7 @@ protected:
     };
 
 private:
-    friend class Link;
+    friend class Physics::Link;
 
     virtual Play GetPlay() const = 0;
 
@@ -49,7 +51,7 @@ private:
     float _breakForce = unbreakable;
     float _breakTorque = unbreakable;
     bool _collideConnected = false;
-    std::unique_ptr<Link> _link;
+    std::unique_ptr<Physics::Link> _link;
 };
 
 class FixedJoint final : public Joint {

@@ -6,7 +6,9 @@
 
 namespace Engine {
 
+namespace Physics {
 class Simulation;
+}
 
 /// Whether a query also finds trigger colliders.
 enum class Triggers { Ignore, Include };
@@ -60,7 +62,7 @@ public:
     Event<bool>& Solving();
 
 private:
-    Simulation& _simulation;
+    Physics::Simulation& _simulation;
 };
 
 }  // namespace Engine

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "engine/physics/force_mode.h"
 #include "engine/scene/behaviour.h"
+#include "engine/tween/animatable.h"
 
 namespace Engine {
 
+namespace Physics {
 class Body;
-
-enum class ForceMode {
-    Force,           ///< newtons, for the length of one step
-    Acceleration,    ///< metres per second squared, for the length of one step
-    Impulse,         ///< newton seconds
-    VelocityChange,  ///< metres per second
-};
-void Describe(EnumDescription<ForceMode>& type);
+}
 
 enum class CollisionDetectionMode {
     Discrete,  ///< looks only where each step ends, so a fast body can pass through a thin one
@@ -30,7 +26,7 @@ void Describe(EnumDescription<Motion>& type);
 /// Outside physics steps the transform shows a pose between the last two steps; `Position` and `Rotation` are always
 /// the true ones. Setting the transform, or one above it, moves the body too. Values that are not finite are reported
 /// and ignored.
-class Rigidbody final : public Behaviour {
+class Rigidbody final : public Behaviour, public IPathBody {
 public:
     static void Describe(Description<Rigidbody>& type);
     Rigidbody();
@@ -50,6 +46,7 @@ public:
     /// pushes.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);
+    void FollowPath(Vector3 position, std::optional<Quaternion> rotation) override;
     /// In world space.
     Vector3 CentreOfMass() const;
 
@@ -85,9 +82,11 @@ public:
     void SetDetectionMode(CollisionDetectionMode mode) { _detectionMode = mode; }
 
 private:
-    friend class Body;
+    friend class Physics::Body;
 
-    Body& GetBody() const;
+    Physics::Body& GetBody() const;
+    /// Reports a value that is not finite.
+    bool Accepts(bool finite, std::string_view what) const;
 
     float _mass = 1;             ///< kilograms
     float _drag = 0;             ///< per second: speed falls to 1/e in 1/drag seconds
@@ -101,7 +100,7 @@ private:
     bool _detectCollisions = true;
     bool _kinematicContacts = false;  ///< while kinematic, it also reports contacts with what is static or kinematic
     bool _interpolate = true;         ///< whether it is drawn between steps
-    mutable std::unique_ptr<Body> _body;
+    mutable std::unique_ptr<Physics::Body> _body;
 };
 
 }  // namespace Engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/solver/smoothing.h"
+#include "engine/physics/solver/volume.h"
+
+namespace Engine::Physics {
+
+class Link;
+
+enum class Way { Jump, Travel };
+
+/// A linear or an angular velocity, and the pushes that wait for the next step.
+struct Momentum {
+    void SetVelocity(Vector3 value);
+    void Add(Vector3 push, ForceMode mode);
+    /// Applies drag and the waiting pushes.
+    void Advance(float seconds, float drag, const btMatrix3x3& inverseMass);
+
+    Vector3 velocity;
+    std::array<Vector3, 4> pushes;  ///< by ForceMode
+    bool disturbed = false;
+};
+
+/// A Rigidbody as the simulation knows it. It keeps the true pose, takes over what others do to the transform, and
+/// tells the solver of both just before a step.
+class Body final : private MoveWatcher {
+public:
+    explicit Body(Rigidbody& owner);
+    static Body& Of(const Rigidbody& owner) { return owner.GetBody(); }
+    /// The nearest live body on or above the object.
+    static Body* Above(const SceneObject* object);
+
+    void Enter();
+    void Leave();
+    /// Finds the body above it anew.
+    void Relink();
+    void SwitchKinematic();
+    /// Takes it and its joints out of the solver, to be put back at the next step as they will be by then.
+    void Withdraw();
+    /// One of its solid colliders has a new offset.
+    void Shift(const Volume& volume);
+    void Wake() { linear.disturbed = true; }
+
+    const Pose& TruePose();
+    Vector3 CentreOfMass();
+    void Put(Vector3 position, Way way);
+    void Turn(Quaternion rotation, Way way);
+
+    /// Takes over what somebody else has done to the transform, if anything.
+    void Absorb();
+    /// Answers a change that the simulation made to this transform or one above: a dynamic body shows its own pose, and
+    /// a kinematic one goes along, unless the change was only for drawing.
+    void Settle(bool onlyDrawn);
+    void ShowTruePose();
+    void ShowBetweenSteps(float fraction);
+
+    void PrepareStep(float seconds);
+    void FinishStep();
+    /// Takes back the part of the step's travel that went into or through something.
+    void StopAtObstacle();
+    /// How fast a point of it was going into the step. Valid until FinishStep.
+    Vector3 ApproachVelocity(Vector3 point) const;
+
+    Rigidbody& Owner() const { return _owner; }
+    bool IsPresent() const { return _present; }
+    bool IsDynamic() const { return !_owner._kinematic; }
+    bool IsSleeping() const;
+    bool HasJumped() const { return _jumped || Carrier()._jumped; }
+    /// Whether the solver has anything to do about its contacts with what cannot be pushed.
+    bool WantsContacts() const { return IsDynamic() || _owner._kinematicContacts; }
+    /// Whether one is carried by the other, or both by a third. Such bodies never touch, since neither could give way.
+    bool RidesWith(const Body& other) const;
+
+    btRigidBody& ForSolver() { return _solverBody; }
+    /// Where the solver has the body's origin, in the body's own space.
+    Vector3 SolverCentre() const { return _centre; }
+
+    Momentum linear;
+    Momentum angular;
+    std::vector<Volume*> volumes;
+    std::vector<Link*> links;  ///< those that are in the solver
+
+private:
+    void OnMoved() override { Note(); }
+    void Note();
+    Pose TransformPose() const;
+    void SetTruePose(const Pose& pose);
+    /// Ends a change that it made to its own transform.
+    void Spread();
+    void RelinkAllBelow();
+    const Body& Carrier() const;
+    const Body& Outermost() const;
+
+    Vector3 LocalCentreOfMass() const;
+    void Build();
+    btCollisionShape& BuildShape();
+    void BuildMass();
+    btTransform SolverPose() const { return ToBullet(Pose{_pose * _centre, _pose.rotation}); }
+    btTransform ChildPose(const Volume& volume) const { return ToBullet(Pose{-_centre} * volume.Offset()); }
+    void PrepareKinematic();
+    void PrepareDynamic(float seconds);
+    /// The share of the step's travel that the collider can make.
+    float FreeShare(const Volume& volume) const;
+    bool IsLinkedTo(const Body* other) const;
+
+    Rigidbody& _owner;
+    Simulation& _simulation;
+    Body* _parent = nullptr;
+    Pose _pose;
+    Pose _shown;     ///< the transform's, when it was last looked at
+    Pose _previous;  ///< the true pose before the last step, from which a dynamic body is drawn
+    Smoothing _smoothing;
+    Vector3 _centre;
+    Vector3 _travel;  ///< how the solver moved it in the last step
+    bool _present = false;
+    bool _noted = false;
+    bool _displaced = false;  ///< the solver does not know the true pose yet
+    bool _jumped = false;
+    bool _shifting = false;  ///< its colliders move about on it
+    btCompoundShape _compound{false};
+    btRigidBody _solverBody{0, nullptr, &_compound};
+};
+
+}  // namespace Engine::Physics

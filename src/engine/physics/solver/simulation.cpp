@@ -1,0 +1,125 @@
+#include "engine/physics/solver/simulation.h"
+
+#include "engine/physics/constant_force.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/physics/solver/link.h"
+#include "engine/scene/runtime.h"
+
+namespace Engine::Physics {
+
+Simulation::Simulation(Runtime& owner) : Simulation(owner, *owner.Assets().Load<PhysicsSettings>("config/physics")) {}
+
+Simulation::Simulation(Runtime& owner, const PhysicsSettings& settings)
+    : runtime(owner),
+      gravity(settings.gravity),
+      solver(settings.solverIterations),
+      _longestMove(settings.longestMove),
+      _matrix(settings.Matrix()) {
+    runtime.On(Phase::BeforeStep).Add(this, &Simulation::ShowTruePoses);
+    runtime.On(Phase::Interpolation).Add(this, &Simulation::ShowBetweenSteps);
+}
+
+Simulation& Simulation::Of(const Component& component) {
+    return component.GetRuntime().Get<Simulation>();
+}
+
+bool Simulation::InStep() const {
+    return runtime.Time().InPhysicsStep();
+}
+
+void Simulation::Step(float seconds) {
+    if (_stepping) throw Error("cannot simulate from within a physics callback");
+    _stepping = true;
+    runtime.Log().Guard("physics step", [&] {
+        PrepareStep(seconds);
+        solver.Step(seconds);
+        _touches.FindContacts(*this);
+        FinishStep();
+        _touches.FindOverlaps(*this);
+        for (Volume* volume : volumes) volume->EndStep();
+        BreakJoints();
+        _touches.Tell();
+    });
+    _stepping = false;
+}
+
+void Simulation::PrepareStep(float seconds) {
+    _shownFraction = 1;
+    Refresh();
+    for (const ConstantForce* force : constantForces) force->Push();
+    for (Volume* volume : volumes) volume->BeginStep();
+    for (Body* body : bodies) body->PrepareStep(seconds);
+    for (Link* link : links) link->PrepareStep();
+}
+
+void Simulation::FinishStep() {
+    for (Body* body : bodies) body->FinishStep();
+    SettleMoves(false);
+    Refresh();
+    for (Body* body : bodies) body->StopAtObstacle();
+    SettleMoves(false);
+    Refresh();
+}
+
+void Simulation::BreakJoints() {
+    _breaks.clear();
+    for (const Link* link : links) {
+        if (const std::optional<float> force = link->BreakingForce()) _breaks.push_back({&link->GetJoint(), *force});
+    }
+    for (const Break& broken : _breaks) {
+        if (!broken.joint) continue;
+        broken.joint->SetEnabled(false);
+        broken.joint->Destroy();
+        TellBehaviours(&broken.joint->Object(), [&](Behaviour& hearer) { hearer.OnJointBroken(broken.force); });
+    }
+}
+
+void Simulation::Refresh() {
+    AbsorbMoves();
+    for (Volume* volume : notedVolumes) volume->Refresh();
+    notedVolumes.clear();
+    solids.Balance();
+    triggers.Balance();
+}
+
+void Simulation::AbsorbMoves() {
+    for (Body* body : notedBodies) body->Absorb();
+    notedBodies.clear();
+}
+
+// Settling a body notes those below it, so the list grows while it is worked off.
+void Simulation::SettleMoves(bool onlyDrawn) {
+    for (std::size_t i = 0; i < notedBodies.size(); ++i) notedBodies[i]->Settle(onlyDrawn);
+    notedBodies.clear();
+}
+
+void Simulation::ShowTruePoses() {
+    AbsorbMoves();
+    _shownFraction = 1;
+    for (Body* body : bodies) body->ShowTruePose();
+    SettleMoves(false);
+}
+
+void Simulation::ShowBetweenSteps() {
+    AbsorbMoves();
+    _shownFraction = runtime.Time().StepFraction();
+    for (Body* body : bodies) body->ShowBetweenSteps(_shownFraction);
+    SettleMoves(true);
+}
+
+std::span<const Hit> Simulation::AllHits(const Sweep& sweep, LayerMask layers, bool withTriggers) {
+    Refresh();
+    _hits.clear();
+    const auto accepts = [&](const Volume& volume) { return layers.Contains(volume.GetLayer()); };
+    const auto collect = [&](const Hit& hit) { _hits.push_back(hit); };
+    solids.ForEachHit(sweep, accepts, collect);
+    if (withTriggers) triggers.ForEachHit(sweep, accepts, collect);
+
+    // All that overlap at the start are at distance 0; among them the nearest to the probe's middle comes first.
+    std::ranges::sort(_hits, {}, [&](const Hit& hit) {
+        return std::tuple(hit.gap.distance, LengthSquared(hit.gap.point - sweep.probe.a), hit.volume->Id());
+    });
+    return _hits;
+}
+
+}  // namespace Engine::Physics

@@ -1,0 +1,145 @@
+#include "engine/physics/solver/touches.h"
+
+#include "engine/physics/contact.h"
+#include "engine/physics/solver/simulation.h"
+
+namespace Engine::Physics {
+namespace {
+
+std::uint64_t KeyOf(const Volume& a, const Volume& b) {
+    return std::uint64_t{std::min(a.Id(), b.Id())} << 32 | std::max(a.Id(), b.Id());
+}
+
+bool CanOverlap(const Volume& a, const Volume& b) {
+    return !(a.IsScenery() && b.IsScenery()) && a.Meets(b);
+}
+
+Vector3 ApproachVelocity(const Volume& volume, Vector3 point) {
+    return volume.GetBody() ? volume.GetBody()->ApproachVelocity(point) : Vector3();
+}
+
+/// Calls `tell(Behaviour&, const Contact&)` on one side of a touch.
+template <class Tell>
+void TellSide(const Touch& touch, bool first, const Tell& tell) {
+    if (!touch.a || !touch.b) return;
+    const float sign = first ? 1 : -1;
+    const Contact contact{*(first ? touch.a : touch.b), *(first ? touch.b : touch.a), touch.point, touch.normal * sign,
+                          touch.relativeVelocity * sign};
+    const Ref<SceneObject> object = &contact.own.Object();
+    const Rigidbody* body = contact.own.AttachedBody();
+    const Ref<SceneObject> bodyObject = body ? &body->Object() : nullptr;
+    const auto tellWhileBothExist = [&](Behaviour& behaviour) {
+        if (touch.a && touch.b) tell(behaviour, contact);
+    };
+    TellBehaviours(object, tellWhileBothExist);
+    if (bodyObject != object) TellBehaviours(bodyObject, tellWhileBothExist);
+}
+
+template <class Tell>
+void TellAll(std::span<const Touch> touches, const Tell& tell) {
+    for (const Touch& touch : touches) {
+        TellSide(touch, true, tell);
+        TellSide(touch, false, tell);
+    }
+}
+
+}  // namespace
+
+void TouchList::BeginStep() {
+    _continued.assign(_touching.size(), false);
+    _begun.clear();
+    _ended.clear();
+}
+
+std::optional<std::size_t> TouchList::Find(const Volume& a, const Volume& b) const {
+    const std::uint64_t key = KeyOf(a, b);
+    const auto found = std::ranges::lower_bound(_touching, key, {}, &Pair::key);
+    if (found == _touching.end() || found->key != key) return std::nullopt;
+    return found - _touching.begin();
+}
+
+bool TouchList::Continue(const Volume& a, const Volume& b) {
+    const std::optional<std::size_t> index = Find(a, b);
+    if (index) _continued[*index] = true;
+    return index.has_value();
+}
+
+Touch& TouchList::Begin(const Volume& a, const Volume& b) {
+    return _begun.emplace_back(Touch{{KeyOf(a, b), &a.GetCollider(), &b.GetCollider()}});
+}
+
+void TouchList::EndStep() {
+    std::ranges::sort(_begun, {}, [](const Touch& touch) { return std::pair(touch.key, touch.distance); });
+    _begun.erase(std::ranges::unique(_begun, {}, &Pair::key).begin(), _begun.end());
+
+    _merged.clear();
+    auto begun = _begun.begin();
+    for (std::size_t i = 0; i < _touching.size(); ++i) {
+        while (begun != _begun.end() && begun->key < _touching[i].key) _merged.push_back(*begun++);
+        if (_continued[i]) {
+            _merged.push_back(_touching[i]);
+        } else {
+            _ended.push_back({_touching[i]});
+        }
+    }
+    _merged.insert(_merged.end(), begun, _begun.end());
+    _touching.swap(_merged);
+}
+
+// Near points keep a contact going but do not begin one, or a resting body would begin many.
+void Touches::FindContacts(const Simulation& simulation) {
+    _contacts.BeginStep();
+    simulation.solver.ForEachContactPoint([&](const Volume& a, const Volume& b, const btManifoldPoint& point) {
+        if (_contacts.Continue(a, b) || (point.getDistance() > 0 && point.getAppliedImpulse() <= 0)) return;
+        Touch& touch = _contacts.Begin(a, b);
+        touch.distance = point.getDistance();
+        touch.point = FromBullet(point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+        touch.normal = FromBullet(point.m_normalWorldOnB);
+        touch.relativeVelocity = ApproachVelocity(b, touch.point) - ApproachVelocity(a, touch.point);
+    });
+    _contacts.EndStep();
+}
+
+void Touches::FindOverlaps(const Simulation& simulation) {
+    _overlaps.BeginStep();
+    for (const Volume* volume : simulation.volumes) {
+        if (!volume->IsDetected()) continue;
+        if (volume->IsTrigger()) {
+            FindOverlapsWith(*volume, simulation.solids);
+            FindOverlapsWith(*volume, simulation.triggers);
+        }
+        if (Length(volume->Travel()) <= volume->Placed().shape->core.radius / 2) continue;
+        FindCrossings(*volume, simulation.triggers);
+        if (volume->IsTrigger()) FindCrossings(*volume, simulation.solids);
+    }
+    _overlaps.EndStep();
+}
+
+void Touches::FindOverlapsWith(const Volume& trigger, const VolumeTree& tree) {
+    tree.ForEachIn(trigger.Placed().bounds, [&](const Volume& other) {
+        if (other.IsTrigger() && other.Id() <= trigger.Id()) return;
+        if (!CanOverlap(trigger, other) || !other.Placed().Overlaps(trigger.Placed())) return;
+        if (!_overlaps.Continue(trigger, other)) _overlaps.Begin(trigger, other);
+    });
+}
+
+// What a fast collider passed on its way counts as overlapped for this one step.
+void Touches::FindCrossings(const Volume& mover, const VolumeTree& tree) {
+    const Capsule end = mover.Placed().Core();
+    Bounds reach = end.Box();
+    reach.Include(end.Moved(-mover.Travel()).Box());
+    tree.ForEachIn(reach, [&](const Volume& other) {
+        if (!CanOverlap(mover, other) || _overlaps.Touched(mover, other)) return;
+        const Vector3 back = other.Travel() - mover.Travel();
+        if (other.Placed().Cast({end, Normalized(back), Length(back)})) _overlaps.Begin(mover, other);
+    });
+}
+
+void Touches::Tell() const {
+    TellAll(_overlaps.Ended(), [](Behaviour& hearer, const Contact& contact) { hearer.OnTriggerEnd(contact.other); });
+    TellAll(_contacts.Ended(), [](Behaviour& hearer, const Contact& contact) { hearer.OnContactEnd(contact); });
+    TellAll(_overlaps.Begun(), [](Behaviour& hearer, const Contact& contact) { hearer.OnTriggerBegin(contact.other); });
+    TellAll(_contacts.Begun(), [](Behaviour& hearer, const Contact& contact) { hearer.OnContactBegin(contact); });
+}
+
+}  // namespace Engine::Physics

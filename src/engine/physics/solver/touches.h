@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/physics/solver/volume.h"
+
+namespace Engine::Physics {
+
+struct Pair {
+    std::uint64_t key = 0;
+    Ref<Collider> a;
+    Ref<Collider> b;
+};
+
+/// How a pair met, as `a` sees it.
+struct Touch : Pair {
+    float distance = 0;
+    Vector3 point;
+    Vector3 normal;
+    Vector3 relativeVelocity;
+};
+
+/// The pairs that touch, and which of them began or ended in the last step, in the order their colliders were enabled.
+class TouchList {
+public:
+    void BeginStep();
+    /// Whether the two touched in the step before.
+    bool Touched(const Volume& a, const Volume& b) const { return Find(a, b).has_value(); }
+    /// Keeps a pair that touched in the step before, and gives false for any other.
+    bool Continue(const Volume& a, const Volume& b);
+    /// For a new pair. When it is given more than once, the least distance counts.
+    Touch& Begin(const Volume& a, const Volume& b);
+    void EndStep();
+
+    std::span<const Touch> Begun() const { return _begun; }
+    std::span<const Touch> Ended() const { return _ended; }
+
+private:
+    std::optional<std::size_t> Find(const Volume& a, const Volume& b) const;
+
+    std::vector<Pair> _touching;   ///< by key
+    std::vector<bool> _continued;  ///< for each of those
+    std::vector<Touch> _begun;
+    std::vector<Touch> _ended;
+    std::vector<Pair> _merged;
+};
+
+/// Finds the contacts and the trigger overlaps of each step, and tells the behaviours of those that began or ended.
+class Touches {
+public:
+    /// Just after solving, while the bodies still have the velocities with which they went into the step.
+    void FindContacts(const Simulation& simulation);
+    /// Once everything is where the step leaves it.
+    void FindOverlaps(const Simulation& simulation);
+    void Tell() const;
+
+private:
+    void FindOverlapsWith(const Volume& trigger, const VolumeTree& tree);
+    void FindCrossings(const Volume& mover, const VolumeTree& tree);
+
+    TouchList _contacts;
+    TouchList _overlaps;
+};
+
+/// Calls `tell(Behaviour&)` for the object's live behaviours. They may add components, and destroy anything.
+template <class Tell>
+void TellBehaviours(const Ref<SceneObject>& object, const Tell& tell) {
+    for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[i].get());
+        if (behaviour && behaviour->IsLive()) behaviour->Guard([&] { tell(*behaviour); });
+    }
+}
+
+}  // namespace Engine::Physics

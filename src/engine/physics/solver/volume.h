@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/solver/shape.h"
+
+class btCollisionObject;
+struct btDbvtNode;
+
+namespace Engine::Physics {
+
+class Body;
+class Simulation;
+class VolumeTree;
+
+void ReportNotFinite(const Component& component, std::string_view what);
+
+/// A collider as the simulation knows it. Changes are only noted, and take effect at the next query or step.
+class Volume final : private MoveWatcher {
+public:
+    explicit Volume(Collider& collider);
+    ~Volume();
+    /// Null for a collider that has never been live.
+    static Volume* Of(const Collider& collider) { return collider._volume.get(); }
+
+    void Enter();
+    void Leave();
+    /// Finds its body anew.
+    void Relink();
+    /// Takes it out of the solver, to be put back as it will be by then.
+    void Withdraw();
+    void DropShape();
+    void Note();
+    void Refresh();
+
+    /// Up to date, even when the collider is not live.
+    const Placement& Current();
+    /// As of the last refresh.
+    const Placement& Placed() const { return _placement; }
+    /// In the space of its body, or of the world.
+    const Pose& Offset() const { return _offset; }
+
+    void BeginStep();
+    void EndStep() { _wayStart = _placement.pose.position; }
+    /// How it has moved since the last step ended.
+    Vector3 Travel() const { return _placement.pose.position - _wayStart; }
+
+    Collider& GetCollider() const { return _collider; }
+    Body* GetBody() const { return _body; }
+    /// Counts up each time any collider is enabled.
+    std::uint32_t Id() const { return _id; }
+    Layer GetLayer() const { return _layer; }
+    LayerMask LayersMet() const { return _layersMet; }
+    bool IsTrigger() const { return _collider.IsTrigger(); }
+    bool IsDynamic() const;
+    /// False while its body has collisions switched off.
+    bool IsDetected() const { return _tree != nullptr; }
+    bool IsScenery() const { return !_body && !_roams; }
+    /// Whether their layers and their bodies let the two touch.
+    bool Meets(const Volume& other) const { return _layersMet.Contains(other._layer) && IsApartFrom(other); }
+
+    /// Its place among the shapes of its body.
+    int childIndex = 0;
+
+private:
+    void OnMoved() override { Note(); }
+    bool IsApartFrom(const Volume& other) const;
+    void SetBody(Body* body);
+    /// Reads the transform and gives whether the placement changed.
+    bool Measure();
+    void UpdateShape(Vector3 scale);
+    Pose MeasureOffset() const;
+    void UpdateLeaf();
+    void Stand();
+
+    Placement _placement;
+    Layer _layer;
+    LayerMask _layersMet;
+    Body* _body = nullptr;
+    Collider& _collider;
+    Simulation& _simulation;
+    Pose _offset;
+    Vector3 _scale;
+    Vector3 _wayStart;
+    std::uint32_t _id = 0;
+    VolumeTree* _tree = nullptr;
+    btDbvtNode* _leaf = nullptr;
+    std::unique_ptr<btCollisionObject> _standing;  ///< what the solver has of a solid collider without a body
+    bool _roams;
+    bool _convex = false;
+    bool _present = false;
+    bool _noted = false;
+    bool _arrived = false;  ///< it has not been through a step since it was enabled
+};
+
+}  // namespace Engine::Physics

@@ -1,0 +1,48 @@
+#include "engine/physics/solver/volume_tree.h"
+
+namespace Engine::Physics {
+namespace {
+
+/// How far a volume can stray, in metres, before its leaf has to move.
+constexpr float slack = 0.15f;
+
+btDbvtVolume BoxOf(const Volume& volume, float margin) {
+    const Bounds box = volume.Placed().bounds.Expanded(margin);
+    return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
+}
+
+}  // namespace
+
+btDbvtNode* VolumeTree::Add(Volume& volume) {
+    ++_added;
+    return _tree.insert(BoxOf(volume, slack), &volume);
+}
+
+void VolumeTree::Update(btDbvtNode* leaf) {
+    const Volume& volume = *static_cast<const Volume*>(leaf->data);
+    if (leaf->volume.Contain(BoxOf(volume, 0))) return;
+    btDbvtVolume box = BoxOf(volume, slack);
+    _tree.update(leaf, box);
+}
+
+void VolumeTree::Balance() {
+    if (_added < 32 + _tree.m_leaves / 2) return;
+    _added = 0;
+    _tree.optimizeTopDown(4);
+}
+
+VolumeTree::Corridor::Corridor(const Sweep& sweep) : start(sweep.probe.Box().Expanded(0.001f)), length(sweep.length) {
+    for (int axis = 0; axis < 3; ++axis) {
+        slowness[axis] = std::abs(sweep.direction[axis]) > 1e-12f ? 1 / sweep.direction[axis] : 1e12f;
+    }
+}
+
+bool VolumeTree::Corridor::Reaches(const btDbvtVolume& node) const {
+    const Vector3 low = (FromBullet(node.Mins()) - start.max) * slowness;
+    const Vector3 high = (FromBullet(node.Maxs()) - start.min) * slowness;
+    const Vector3 enter = glm::min(low, high);
+    const Vector3 leave = glm::max(low, high);
+    return std::max({enter.x, enter.y, enter.z, 0.0f}) <= std::min({leave.x, leave.y, leave.z, length});
+}
+
+}  // namespace Engine::Physics
