@@ -4,6 +4,9 @@
 #include "engine/particles/particle_types.h"
 #include "engine/animation/animation_types.h"
 #include "engine/canvas/canvas_types.h"
+#include "engine/animation/animation_types.h"
+#include "engine/particles/particle_types.h"
+#include "engine/physics/physics_types.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
@@ -12,6 +15,7 @@ namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterTweenTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterParticleTypes(types);
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);

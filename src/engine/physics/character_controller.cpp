@@ -11,9 +11,8 @@ using namespace Physics;
 struct Walker {
     std::optional<Hit> Cast(const Capsule& probe, Vector3 way) const {
         const Sweep sweep{probe, Normalized(way), Length(way), AtStart::HitIfDeepening};
-        return simulation->solids.FirstHit(sweep, [&](const Volume& other) {
-            return !other.IsDynamic() && volume->Meets(other);
-        });
+        return simulation->solids.FirstHit(
+            sweep, [&](const Volume& other) { return !other.IsDynamic() && volume->Meets(other); });
     }
 
     bool IsGentle(Vector3 normal) const { return normal.y >= leastUp; }

@@ -52,7 +52,7 @@ Bounds Collider::WorldBounds() const {
 }
 
 void Collider::AppendTriangles(std::vector<Vector3>& corners) const {
-    const Physics::Placement& placement = GetVolume().Current();
+    const Physics::PlacedShape& placement = GetVolume().Current();
     const std::size_t first = corners.size();
     placement.shape->AppendTriangles(corners);
     for (Vector3& corner : std::span(corners).subspan(first)) corner = placement.pose * corner;

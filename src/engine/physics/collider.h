@@ -10,7 +10,7 @@ class Rigidbody;
 namespace Physics {
 class Shape;
 class Volume;
-}
+}  // namespace Physics
 
 /// A shape that blocks or, as a trigger, only notices. It is on its object's layer, scales with its transform, and
 /// belongs to the nearest Rigidbody on or above its object. Without one it is static, though it may still be moved.

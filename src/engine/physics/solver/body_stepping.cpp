@@ -23,7 +23,7 @@ Vector3 Freedom(const std::vector<Motion>& frozen, Motion first) {
 }
 
 /// How far the capsule can go along `way` before it is well into the other, as a share of that way.
-float ShareBefore(const Placement& other, Capsule probe, Vector3 way) {
+float ShareBefore(const PlacedShape& other, Capsule probe, Vector3 way) {
     if (other.GapTo(probe).distance < 0.001f) {
         // It is in contact already, and may slide. Only its middle is kept from going through.
         const Vector3 middle = probe.Centre();
@@ -124,7 +124,8 @@ btCollisionShape& Body::BuildShape() {
 void Body::BuildMass() {
     const float mass = IsDynamic() ? _owner._mass : 0;
     btVector3 inertia(mass, mass, mass);
-    if (mass > 0 && _compound.getNumChildShapes() > 0) _solverBody.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    if (mass > 0 && _compound.getNumChildShapes() > 0)
+        _solverBody.getCollisionShape()->calculateLocalInertia(mass, inertia);
     _solverBody.setMassProps(mass, inertia * _owner._inertiaScale);
     _solverBody.setCollisionFlags(IsDynamic() ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
     _solverBody.setLinearFactor(ToBullet(Freedom(_owner._frozen, Motion::MoveX)));

@@ -57,8 +57,12 @@ std::optional<Gap> Convex::Cast(const Sweep& sweep) const {
         if (gap.distance - touching > closing * (sweep.length - travelled)) break;
         travelled += (gap.distance - touching / 2) / closing;
         gap = GapTo(sweep.probe.Moved(sweep.direction * travelled));
+        if (gap.distance > touching) continue;
+
+        const float distance = std::min(travelled + gap.distance / closing, sweep.length);
         // A point that all but lies on a face gives no usable direction.
-        if (gap.distance <= touching) return Gap{std::min(travelled, sweep.length), gap.point, sharp ? normal : gap.normal};
+        if (sharp) return Gap{distance, sweep.probe.a + sweep.direction * distance, normal};
+        return Gap{distance, gap.point, gap.normal};
     }
     return std::nullopt;
 }

@@ -55,7 +55,8 @@ void Link::Attach(Body& own, Body* other) {
         _otherFrame = own.TruePose() * Pose{_ownFrame.position * _joint.GetTransform().Scale(), _ownFrame.rotation};
     }
     _constraint.emplace(other ? other->ForSolver() : _simulation.solver.Ground(), own.ForSolver(),
-                        other ? SolverFrame(*other, *_otherFrame) : ToBullet(*_otherFrame), SolverFrame(own, _ownFrame));
+                        other ? SolverFrame(*other, *_otherFrame) : ToBullet(*_otherFrame),
+                        SolverFrame(own, _ownFrame));
     SetLimits();
     _load = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
     _constraint->setJointFeedback(&_load);

@@ -112,7 +112,7 @@ private:
 class HullShape final : public ConvexShape<btConvexHullShape> {
 public:
     HullShape(std::vector<Vector3> corners, const Bounds& box) : ConvexShape(0), _corners(std::move(corners)) {
-        for (const Vector3 corner : _corners) _solverShape.addPoint(ToBullet(corner), false);
+        for (const Vector3& corner : _corners) _solverShape.addPoint(ToBullet(corner), false);
         _solverShape.optimizeConvexHull();
         _solverShape.setMargin(0.01f);
         _solverShape.recalcLocalAabb();
@@ -138,7 +138,8 @@ private:
 
 class Triangle final : public Convex {
 public:
-    explicit Triangle(const btVector3* points) : corners{FromBullet(points[0]), FromBullet(points[1]), FromBullet(points[2])} {}
+    explicit Triangle(const btVector3* points)
+        : corners{FromBullet(points[0]), FromBullet(points[1]), FromBullet(points[2])} {}
 
     std::array<Vector3, 3> corners;
 
@@ -238,11 +239,11 @@ Gap Placed(const Gap& gap, const Pose& pose) {
 
 }  // namespace
 
-Gap Placement::GapTo(const Capsule& probe) const {
+Gap PlacedShape::GapTo(const Capsule& probe) const {
     return Placed(shape->GapTo(probe.Placed(pose.Inverted())), pose);
 }
 
-std::optional<Gap> Placement::Cast(const Sweep& sweep) const {
+std::optional<Gap> PlacedShape::Cast(const Sweep& sweep) const {
     const Pose inverse = pose.Inverted();
     const std::optional<Gap> hit =
         shape->Cast({sweep.probe.Placed(inverse), inverse.rotation * sweep.direction, sweep.length, sweep.atStart});
@@ -250,13 +251,14 @@ std::optional<Gap> Placement::Cast(const Sweep& sweep) const {
     return Placed(*hit, pose);
 }
 
-bool Placement::Overlaps(const Placement& other) const {
+bool PlacedShape::Overlaps(const PlacedShape& other) const {
     if (other.shape->round) return GapTo(other.Core()).distance <= 0;
     if (shape->round) return other.Overlaps(*this);
-    return shape->Overlaps(static_cast<btConvexShape&>(other.shape->ForSolver()), ToBullet(pose.Inverted() * other.pose));
+    return shape->Overlaps(static_cast<btConvexShape&>(other.shape->ForSolver()),
+                           ToBullet(pose.Inverted() * other.pose));
 }
 
-void Placement::Place(const Pose& newPose) {
+void PlacedShape::Place(const Pose& newPose) {
     pose = newPose;
     if (shape->round) {
         bounds = Core().Box();
@@ -291,7 +293,7 @@ std::unique_ptr<Shape> MakeMesh(std::span<const Vector3> vertices, std::span<con
     const bool mirrored = scale.x * scale.y * scale.z < 0;
     if (mirrored) std::ranges::reverse(corners);
     Bounds box{corners[0], corners[0]};
-    for (const Vector3 corner : corners) box.Include(corner);
+    for (const Vector3& corner : corners) box.Include(corner);
 
     std::unique_ptr<Shape> shape;
     if (convex) {

@@ -34,12 +34,12 @@ public:
 };
 
 /// A shape in the world.
-struct Placement {
+struct PlacedShape {
     Capsule Core() const { return shape->core.Placed(pose); }
     Gap GapTo(const Capsule& probe) const;
     std::optional<Gap> Cast(const Sweep& sweep) const;
     /// The other must be convex.
-    bool Overlaps(const Placement& other) const;
+    bool Overlaps(const PlacedShape& other) const;
     void Place(const Pose& newPose);
 
     std::unique_ptr<Shape> shape;

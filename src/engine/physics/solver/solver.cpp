@@ -87,7 +87,8 @@ void Solver::Moved(btCollisionObject& object) {
 void Solver::WakeAround(const btCollisionObject& object) {
     struct Waker final : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
-            if (proxy->m_collisionFilterGroup & layersMet) static_cast<btCollisionObject*>(proxy->m_clientObject)->activate();
+            if (proxy->m_collisionFilterGroup & layersMet)
+                static_cast<btCollisionObject*>(proxy->m_clientObject)->activate();
             return true;
         }
         int layersMet = 0;

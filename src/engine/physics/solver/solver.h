@@ -42,7 +42,8 @@ public:
             const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
             for (int j = 0; j < manifold.getNumContacts(); ++j) {
                 const btManifoldPoint& point = manifold.getContactPoint(j);
-                visit(VolumeOf(*manifold.getBody0(), point.m_index0), VolumeOf(*manifold.getBody1(), point.m_index1), point);
+                visit(VolumeOf(*manifold.getBody0(), point.m_index0), VolumeOf(*manifold.getBody1(), point.m_index1),
+                      point);
             }
         }
     }

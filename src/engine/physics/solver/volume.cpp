@@ -69,7 +69,7 @@ void Volume::Refresh() {
     _noted = false;
 }
 
-const Placement& Volume::Current() {
+const PlacedShape& Volume::Current() {
     if (_present) {
         _simulation.Refresh();
     } else {

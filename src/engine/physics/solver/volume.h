@@ -33,9 +33,9 @@ public:
     void Refresh();
 
     /// Up to date, even when the collider is not live.
-    const Placement& Current();
+    const PlacedShape& Current();
     /// As of the last refresh.
-    const Placement& Placed() const { return _placement; }
+    const PlacedShape& Placed() const { return _placement; }
     /// In the space of its body, or of the world.
     const Pose& Offset() const { return _offset; }
 
@@ -72,7 +72,7 @@ private:
     void UpdateLeaf();
     void Stand();
 
-    Placement _placement;
+    PlacedShape _placement;
     Layer _layer;
     LayerMask _layersMet;
     Body* _body = nullptr;

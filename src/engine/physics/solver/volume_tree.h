@@ -12,7 +12,8 @@ struct Hit {
 
     /// Nearest first, whatever order the tree found them in.
     bool operator<(const Hit& other) const {
-        return gap.distance != other.gap.distance ? gap.distance < other.gap.distance : volume->Id() < other.volume->Id();
+        return gap.distance != other.gap.distance ? gap.distance < other.gap.distance
+                                                  : volume->Id() < other.volume->Id();
     }
 };
 
