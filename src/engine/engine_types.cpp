@@ -1,10 +1,8 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
-#include "engine/particles/particle_types.h"
-#include "engine/animation/animation_types.h"
 #include "engine/canvas/canvas_types.h"
-#include "engine/animation/animation_types.h"
 #include "engine/particles/particle_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/reflect/type_registry.h"
