@@ -18,7 +18,7 @@ void DeclareClass(Source& out, const std::string& name) {
 
 void WriteRecord(Source& out, const Component& component) {
     Declare(out, component.space,
-            "struct " + component.name + "Component {" + ForFields(component, " $type$ $member${};") + " };");
+            "struct " + component.name + "Component {" + ForFields(component, " $type$ $member$;") + " };");
 }
 
 void WriteInterface(Source& out, const Context& context, const Component& component, const Event& event) {

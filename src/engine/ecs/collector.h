@@ -27,11 +27,7 @@ protected:
 private:
     friend class GroupBase;
 
-    void Collect(Entity& entity) {
-        if (entity.StorageIndex() >= _rounds.size()) [[unlikely]]
-            _rounds.resize(entity.StorageIndex() + 1);
-        if (std::exchange(_rounds[entity.StorageIndex()], _round) != _round) _collected.emplace_back(&entity);
-    }
+    inline void Collect(Entity& entity);
     void Detach();
 
     GroupBase* _group;

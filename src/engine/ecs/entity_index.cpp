@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+EntityIndex::EntityIndex(std::string name, Kind kind, KeyFunction keyOf)
+    : _name(std::move(name)), _kind(kind), _keyOf(keyOf) {}
+
 std::span<const EntityIndex::Entry> EntityIndex::Find(Lifetime key) const {
     return std::ranges::equal_range(_entries, key.Key(), {}, &Entry::key);
 }

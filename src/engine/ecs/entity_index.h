@@ -25,7 +25,7 @@ public:
         Entity* entity;
     };
 
-    EntityIndex(std::string name, Kind kind, KeyFunction keyOf) : _name(std::move(name)), _kind(kind), _keyOf(keyOf) {}
+    EntityIndex(std::string name, Kind kind, KeyFunction keyOf);
 
     const std::string& Name() const { return _name; }
     /// In the order in which they got the key. Good until the index changes.

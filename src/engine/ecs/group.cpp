@@ -8,6 +8,13 @@
 
 namespace Engine {
 
+// Here, where groups can inline it without every user of the header compiling it.
+inline void CollectorBase::Collect(Entity& entity) {
+    if (entity.StorageIndex() >= _rounds.size()) [[unlikely]]
+        _rounds.resize(entity.StorageIndex() + 1);
+    if (std::exchange(_rounds[entity.StorageIndex()], _round) != _round) _collected.emplace_back(&entity);
+}
+
 void GroupNews::Queue(Event<Entity&>& event, Entity& entity) {
     _waiting.push_back({&event, RetainedEntity(&entity)});
 }
@@ -50,6 +57,8 @@ void GroupBase::Walk::Advance() {
     while (!found && _next < _end) found = _group->_members[_next++];
     _current = RetainedEntity(found);
 }
+
+GroupBase::GroupBase(const MatcherBase& matcher, GroupNews& news) : _matcher(matcher), _news(news) {}
 
 GroupBase::~GroupBase() {
     for (CollectorBase* collector : _collectors) collector->Detach();

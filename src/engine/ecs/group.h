@@ -59,7 +59,7 @@ public:
         std::size_t _end = 0;
     };
 
-    GroupBase(const MatcherBase& matcher, GroupNews& news) : _matcher(matcher), _news(news) {}
+    GroupBase(const MatcherBase& matcher, GroupNews& news);
     ~GroupBase();
     GroupBase(const GroupBase&) = delete;
     GroupBase& operator=(const GroupBase&) = delete;

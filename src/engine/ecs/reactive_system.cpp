@@ -2,6 +2,11 @@
 
 namespace Engine {
 
+ReactiveSystemBase::ReactiveSystemBase(GroupBase& group, GroupEvent watched)
+    : _group(group), _collector(group, watched) {}
+
+ReactiveSystemBase::~ReactiveSystemBase() = default;
+
 void ReactiveSystemBase::Execute() {
     if (_collector.count() == 0) return;
 

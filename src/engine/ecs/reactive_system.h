@@ -11,7 +11,8 @@ public:
     void Execute() final;
 
 protected:
-    ReactiveSystemBase(GroupBase& group, GroupEvent watched) : _group(group), _collector(group, watched) {}
+    ReactiveSystemBase(GroupBase& group, GroupEvent watched);
+    ~ReactiveSystemBase() override;
 
     /// Whether the change for which the entity was collected has not been undone since.
     bool IsStillTriggered(const Entity& entity) const;

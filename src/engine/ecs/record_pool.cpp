@@ -19,8 +19,8 @@ RecordPool::~RecordPool() {
 
 void RecordPool::Grow() {
     _all.push_back(_type.make());
-    _spare.reserve(_all.capacity());
-    _spare.push_back(_all.back());
+    _spare.resize(_all.size());
+    Return(_all.back());
 }
 
 }  // namespace Engine

@@ -49,20 +49,20 @@ public:
 
     /// The record that `Take` gives next, still with the values of its last use.
     void* Next() {
-        if (_spare.empty()) [[unlikely]]
+        if (_spareCount == 0) [[unlikely]]
             Grow();
-        return _spare.back();
+        return _spare[_spareCount - 1];
     }
     void* Take() {
         void* record = Next();
-        _spare.pop_back();
+        --_spareCount;
         return record;
     }
     void Return(void* record) {
         if (record == _pinned) [[unlikely]] {
             _pinned = nullptr;
         } else {
-            _spare.push_back(record);
+            _spare[_spareCount++] = record;
         }
     }
 
@@ -70,7 +70,8 @@ private:
     void Grow();
 
     ComponentType _type;
-    std::vector<void*> _spare;
+    std::vector<void*> _spare;  ///< a stack with room for all records
+    std::size_t _spareCount = 0;
     std::vector<void*> _all;
     void* _pinned = nullptr;
 };
