@@ -37,6 +37,7 @@ void Animator::Describe(Description<Animator>& type) {
     type.Field("unscaledTime", &Animator::unscaledTime);
     type.Field("resumeFade", &Animator::resumeFade).AtLeast(0);
     type.Check([](const Animator& animator) {
+        [[maybe_unused]] const Rig findsEveryTarget(animator.Object(), animator.graph->Channels());
         for (const auto& [name, value] : animator.startValues) {
             if (animator.graph->FindParameter(name) < 0) throw Error("the graph has no parameter '{}'", name);
         }

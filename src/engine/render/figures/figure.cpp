@@ -92,6 +92,7 @@ Mesh MakeMesh(std::span<const FigureSurface> surfaces, std::span<const Bone> bon
 
 template <class T>
 void Pack(std::string& bytes, const std::vector<T>& items) {
+    static_assert(std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>);
     const std::uint64_t count = items.size();
     bytes.append(reinterpret_cast<const char*>(&count), sizeof count);
     bytes.append(reinterpret_cast<const char*>(items.data()), count * sizeof(T));
