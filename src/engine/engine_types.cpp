@@ -4,6 +4,7 @@
 #include "engine/audio/audio_types.h"
 #include "engine/canvas/canvas_types.h"
 #include "engine/particles/particle_types.h"
+#include "engine/navigation/navigation_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/render_types.h"
@@ -14,6 +15,7 @@ namespace Engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterTweenTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterNavigationTypes(types);
     RegisterParticleTypes(types);
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);

@@ -23,9 +23,13 @@ void NavAgent::Describe(Description<NavAgent>& type) {
 }
 
 // The world must exist by the end of the load to build the mesh then, even if every agent starts switched off.
-void NavAgent::OnCreate() { GetRuntime().Get<NavWorld>(); }
+void NavAgent::OnCreate() {
+    GetRuntime().Get<NavWorld>();
+}
 
-void NavAgent::OnEnable() { GetRuntime().Get<NavWorld>().Add(*this); }
+void NavAgent::OnEnable() {
+    GetRuntime().Get<NavWorld>().Add(*this);
+}
 
 void NavAgent::OnDisable() {
     GetRuntime().Get<NavWorld>().Remove(*this);

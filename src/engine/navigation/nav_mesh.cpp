@@ -28,7 +28,9 @@ void Require(dtStatus status, std::string_view what) {
     if (dtStatusFailed(status)) throw Error("the navigation mesh could not {}", what);
 }
 
-Vector3 ToVector(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
+Vector3 ToVector(const float* xyz) {
+    return {xyz[0], xyz[1], xyz[2]};
+}
 
 }  // namespace
 
@@ -95,7 +97,8 @@ void NavMesh::Build() {
         auto* bytes = static_cast<unsigned char*>(dtAlloc(layer.size(), DT_ALLOC_PERM));
         std::ranges::copy(layer, bytes);
         dtCompressedTileRef tile = 0;
-        Require(_tiles->addTile(bytes, static_cast<int>(layer.size()), DT_COMPRESSEDTILE_FREE_DATA, &tile), "add a tile");
+        Require(_tiles->addTile(bytes, static_cast<int>(layer.size()), DT_COMPRESSEDTILE_FREE_DATA, &tile),
+                "add a tile");
         Require(_tiles->buildNavMeshTile(tile, _mesh.get()), "build a tile");
     }
 }
@@ -124,7 +127,8 @@ void NavMesh::CutHoles() {
 std::optional<int> NavMesh::AddWalker(Vector3 position) {
     dtPolyRef polygon = 0;
     Vector3 nearest;
-    _crowd->getNavMeshQuery()->findNearestPoly(&position.x, &standingReach.x, _crowd->getFilter(0), &polygon, &nearest.x);
+    _crowd->getNavMeshQuery()->findNearestPoly(&position.x, &standingReach.x, _crowd->getFilter(0), &polygon,
+                                               &nearest.x);
     if (!polygon || Length(Flattened(nearest - position)) > standingReach.x) return std::nullopt;
 
     const dtCrowdAgentParams params{};
@@ -132,11 +136,17 @@ std::optional<int> NavMesh::AddWalker(Vector3 position) {
     return walker < 0 ? std::nullopt : std::optional(walker);
 }
 
-void NavMesh::RemoveWalker(int walker) { _crowd->removeAgent(walker); }
+void NavMesh::RemoveWalker(int walker) {
+    _crowd->removeAgent(walker);
+}
 
-bool NavMesh::IsWalking(int walker) const { return _crowd->getAgent(walker)->state == DT_CROWDAGENT_STATE_WALKING; }
+bool NavMesh::IsWalking(int walker) const {
+    return _crowd->getAgent(walker)->state == DT_CROWDAGENT_STATE_WALKING;
+}
 
-Vector3 NavMesh::PositionOf(int walker) const { return ToVector(_crowd->getAgent(walker)->npos); }
+Vector3 NavMesh::PositionOf(int walker) const {
+    return ToVector(_crowd->getAgent(walker)->npos);
+}
 
 void NavMesh::SetWalker(int walker, Vector3 position, float radius, float speed, float acceleration) {
     dtCrowdAgent& agent = *_crowd->getEditableAgent(walker);
@@ -163,7 +173,9 @@ bool NavMesh::SendWalker(int walker, Vector3 destination) {
     return polygon && _crowd->requestMoveTarget(walker, polygon, &nearest.x);
 }
 
-void NavMesh::Walk(float seconds) { _crowd->update(seconds, nullptr); }
+void NavMesh::Walk(float seconds) {
+    _crowd->update(seconds, nullptr);
+}
 
 Vector3 NavMesh::OnGround(Vector3 point) const {
     const std::optional<CastHit> hit = _physics.CastRay({point + Axis::up * groundReach, -Axis::up}, 2 * groundReach,

@@ -19,9 +19,13 @@ void NavObstacle::Describe(Description<NavObstacle>& type) {
     type.Field("size", &NavObstacle::size).Above(0);
 }
 
-void NavObstacle::OnEnable() { GetRuntime().Get<NavWorld>().Add(*this); }
+void NavObstacle::OnEnable() {
+    GetRuntime().Get<NavWorld>().Add(*this);
+}
 
-void NavObstacle::OnDisable() { GetRuntime().Get<NavWorld>().Remove(*this); }
+void NavObstacle::OnDisable() {
+    GetRuntime().Get<NavWorld>().Remove(*this);
+}
 
 void NavObstacle::Carve(NavMesh& mesh) {
     const Transform& transform = GetTransform();

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
-void RegisterNavigationTypes(TypeRegistry& types) { types.Add<NavAgent, NavObstacle, NavSettings>(); }
+void RegisterNavigationTypes(TypeRegistry& types) {
+    types.Add<NavAgent, NavObstacle, NavSettings>();
+}
 
 }  // namespace Engine

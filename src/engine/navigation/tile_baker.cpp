@@ -22,7 +22,8 @@ std::vector<Vector3> FootprintOf(const Collider& collider) {
     const auto* box = dynamic_cast<const BoxCollider*>(&collider);
     if (!box || std::abs(box->GetTransform().Up().y) < 0.999f) return {};
     std::vector<Vector3> corners{{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
-    for (Vector3& corner : corners) corner = box->GetTransform().PointToWorld(box->Centre() + corner * box->Size() / 2.0f);
+    for (Vector3& corner : corners)
+        corner = box->GetTransform().PointToWorld(box->Centre() + corner * box->Size() / 2.0f);
     return corners;
 }
 
@@ -89,7 +90,8 @@ void TileBaker::BakeTile(int x, int z, dtTileCacheCompressor& compressor, std::v
     rcContext context(false);
     const int headroom = CellsUp(_settings.headroom), climb = CellsUp(_settings.climb);
     const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
-    Require(rcCreateHeightfield(&context, *field, cells, cells, &area.min.x, &area.max.x, _settings.cellSize, cellHeight));
+    Require(
+        rcCreateHeightfield(&context, *field, cells, cells, &area.min.x, &area.max.x, _settings.cellSize, cellHeight));
     for (const Solid& solid : _solids) {
         if (inArea(solid)) Rasterise(solid, *field);
     }
@@ -125,7 +127,8 @@ void TileBaker::MarkInside(const Solid& solid, rcCompactHeightfield& field) cons
     if (solid.footprint.empty()) return;
     rcContext context(false);
     rcMarkConvexPolyArea(&context, &solid.footprint[0].x, static_cast<int>(solid.footprint.size()),
-                         solid.bounds.min.y - cellHeight, solid.bounds.max.y - _settings.headroom / 2, RC_NULL_AREA, field);
+                         solid.bounds.min.y - cellHeight, solid.bounds.max.y - _settings.headroom / 2, RC_NULL_AREA,
+                         field);
 }
 
 }  // namespace Engine
