@@ -3,6 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/canvas/canvas_types.h"
+#include "engine/console/console_types.h"
 #include "engine/particles/particle_types.h"
 #include "engine/navigation/navigation_types.h"
 #include "engine/physics/physics_types.h"
@@ -21,6 +22,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterCanvasTypes(types);
     RegisterAudioTypes(types);
+    RegisterConsoleTypes(types);
 }
 
 }  // namespace Engine

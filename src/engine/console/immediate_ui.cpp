@@ -169,14 +169,14 @@ Rect ImmediateUi::PlaceWindow(Area area) {
 void ImmediateUi::Panel(std::string_view name, Area area, const Body& body) {
     _state->claim.panels.push_back(PlaceWindow(area));
     ImGui::Begin(fmt::format("##{}", name).c_str(), nullptr, fixedWindow);
-    const OnLeaving end(ImGui::End);
+    const OnLeaving end{&ImGui::End};
     ImGui::SetWindowFontScale(_state->scale / fontDetail);
     Stack(body);
 }
 
 void ImmediateUi::Note(std::string_view text, Area area, std::string_view style) {
     const Rect covered = PlaceWindow(area);
-    ImGui::GetStyle().Colors[ImGuiCol_WindowBg] = Converted(StyleOf(style).background);
+    ImGui::GetStyle().Colors[ImGuiCol_PopupBg] = Converted(StyleOf(style).background);
     ImGui::Begin(
         fmt::format("##note {} {}", covered.min.x, covered.min.y).c_str(), nullptr,
         fixedWindow | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_Tooltip);
@@ -186,7 +186,7 @@ void ImmediateUi::Note(std::string_view text, Area area, std::string_view style)
 }
 
 void ImmediateUi::Stack(const Body& body) {
-    const OnLeaving end([this, outer = std::exchange(_state->flow, State::Flow::Down)] { _state->flow = outer; });
+    const OnLeaving end{[this, outer = std::exchange(_state->flow, State::Flow::Down)] { _state->flow = outer; }};
     body();
 }
 
@@ -209,20 +209,20 @@ void ImmediateUi::Group(std::string_view style, const Body& body) {
     layers.SetCurrentChannel(canvas, 1);
     ImGui::Spacing();
     ImGui::Indent(margin);
-    const OnLeaving end([&] {
+    const OnLeaving end{[&] {
         ImGui::Unindent(margin);
         layers.SetCurrentChannel(canvas, 0);
         canvas->AddRectFilled(corner, {right, ImGui::GetCursorScreenPos().y},
                               ImGui::GetColorU32(Converted(StyleOf(style).background)), margin);
         layers.Merge(canvas);
         ImGui::Spacing();
-    });
+    }};
     Stack(body);
 }
 
 void ImmediateUi::Scroller(int linesBelow, const Body& body) {
     ImGui::BeginChild("scroller", {0, -static_cast<float>(linesBelow) * ImGui::GetTextLineHeightWithSpacing()});
-    const OnLeaving end(ImGui::EndChild);
+    const OnLeaving end{&ImGui::EndChild};
     Stack(body);
     if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
 }

@@ -96,9 +96,4 @@ bool OffscreenPlatform::BeginDrawing() {
     return true;
 }
 
-void OffscreenPlatform::EndDrawing() {
-    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
-        throw Error("drawing raised OpenGL error {:#x}", error);
-}
-
 }  // namespace Engine

@@ -18,8 +18,6 @@ public:
     void SavePng(const std::filesystem::path& path) const { WriteFile(path, ReadScreen().ToPng()); }
 
     bool BeginDrawing() override;
-    /// Throws when drawing raised an OpenGL error.
-    void EndDrawing() override;
 
 private:
     class Context;

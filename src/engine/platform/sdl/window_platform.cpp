@@ -177,3 +177,10 @@ bool WindowPlatform::SetSoundSource(SoundSource source) {
 }
 
 }  // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// SDL unloads the desktop's message bus without shutting it down, since others in the process might be using it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
