@@ -76,6 +76,7 @@ public:
         const auto allocations = static_cast<double>(OwnAllocations() - allocationsBefore);
         const double solver = _world.SolverSeconds() - solverBefore;
         state.counters["solverMs"] = {solver * 1000, benchmark::Counter::kAvgIterations};
+        state.counters["asleep"] = static_cast<double>(std::ranges::count_if(_loose, &Rigidbody::IsSleeping));
         state.counters["timesSolver"] = total / solver;
         state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
     }

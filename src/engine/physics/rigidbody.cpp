@@ -49,7 +49,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::OnReparented() {
-    GetBody().Relink();
+    GetBody().Reparent();
 }
 
 Vector3 Rigidbody::Position() const {

@@ -201,6 +201,13 @@ TEST_F(RigidbodyTest, BodiesAreDrawnAtAnEvenPaceAndStepFromTheirTruePoses) {
         EXPECT_THAT(speeds, Each(FloatNear(3, 0.01f))) << name;
         EXPECT_THAT(BodyOf(name).Position(), IsNear(stride * static_cast<float>(steps))) << name;
     }
+
+    TransformOf("Carried").SetParent(nullptr);
+    BodyOf("Dynamic").SetKinematic(true);
+    RunFrames(5);
+    for (const char* name : {"Carried", "Dynamic"}) {
+        EXPECT_THAT(BodyOf(name).Position(), IsNear(TransformOf(name).Position())) << name << " was left half way";
+    }
 }
 
 TEST_F(RigidbodyTest, WhatIsNotFiniteIsReportedAndIgnored) {

@@ -32,6 +32,7 @@ void Body::Enter() {
         ReportNotFinite(_owner, "pose");
     }
     _previous = _pose;
+    _smoothing = {};
     _simulation.bodies.push_back(this);
     _owner.GetTransform().AddWatcher(*this);
     RelinkAllBelow();
@@ -51,8 +52,15 @@ void Body::Relink() {
     if (!_present) return;
     Withdraw();
     _parent = Above(_owner.Object().Parent());
-    _smoothing = {};
     for (Volume* volume : volumes) volume->Note();
+}
+
+void Body::Reparent() {
+    if (!_present) return;
+    Relink();
+    // A local pose under the old parent cannot be put back, so a kinematic body stays where it was drawn.
+    _smoothing = {};
+    if (const Pose pose = TransformPose(); !IsDynamic() && pose.IsFinite()) SetTruePose(_shown = pose);
 }
 
 void Body::RelinkAllBelow() {
@@ -73,6 +81,7 @@ void Body::SwitchKinematic() {
     linear = angular = {};
     if (!_present) return;
     _previous = _pose;
+    _smoothing = {};
     RelinkAllBelow();
     if (_shown == _pose) return;
     _owner.GetTransform().SetPose(_pose.position, _pose.rotation);

@@ -38,6 +38,7 @@ public:
     void Leave();
     /// Finds the body above it anew.
     void Relink();
+    void Reparent();
     void SwitchKinematic();
     /// Takes it and its joints out of the solver, to be put back at the next step as they will be by then.
     void Withdraw();
