@@ -22,9 +22,7 @@ protected:
         window.emplace("Probe", "probe");
     }
 
-    void Perform(std::string_view actions) {
-        ASSERT_EQ(std::system(fmt::format("xdotool search --name Probe {}", actions).c_str()), 0);
-    }
+    void Perform(const std::string& actions) { display.Perform("Probe", actions); }
 
     void RunUntil(const std::function<bool()>& condition) {
         for (int frame = 0; frame < 1000 && !condition(); ++frame) {
