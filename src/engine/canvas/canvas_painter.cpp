@@ -8,6 +8,7 @@ namespace {
 constexpr float boundless = 1e5f;
 /// Units around a shape for its smoothed edge.
 constexpr float fringe = 1.5f;
+constexpr float smallestHole = 40;
 
 Rect Grown(const Rect& rect, Vector2 by) {
     return {rect.min - by, rect.max + by};
@@ -53,15 +54,16 @@ void CanvasPainter::Begin() {
 }
 
 void CanvasPainter::PaintBox(const Rect& box, float round, const Ink& ink) {
-    Add({Kind::Box, box, Grown(box, Vector2(Spill(ink))), HeldRadius(box, round)}, ink);
+    AddBox(box, Grown(box, Vector2(Spill(ink))), round, ink);
 }
 
 void CanvasPainter::PaintVignette(const Rect& box, float round, const Ink& ink) {
-    Add({Kind::Box, box, box, HeldRadius(box, round)}, {.top = ink.top,
-                                                        .bottom = ink.bottom,
-                                                        .grow = boundless,
-                                                        .softness = ink.softness,
-                                                        .hollow = ink.softness / 2});
+    AddBox(box, box, round,
+           {.top = ink.top,
+            .bottom = ink.bottom,
+            .grow = boundless,
+            .softness = ink.softness,
+            .hollow = ink.softness / 2});
 }
 
 void CanvasPainter::PaintSparkle(const Rect& box, const Ink& ink) {
@@ -114,6 +116,21 @@ void CanvasPainter::PaintField(const AtlasField& field, Vector2 origin, Vector2 
     const Rect uv{glm::mix(field.uv.min, field.uv.max, ShareIn(whole, drawn.min)),
                   glm::mix(field.uv.min, field.uv.max, ShareIn(whole, drawn.max))};
     Add({Kind::Field, shape, drawn, reach, uv, &_atlas.GetTexture()}, ink);
+}
+
+void CanvasPainter::AddBox(const Rect& box, const Rect& drawn, float round, const Ink& ink) {
+    const float radius = HeldRadius(box, round);
+    const float hidden = brush.tint.a >= 1 ? ink.hidden.value_or(boundless) : boundless;
+    const float depth = fringe + (ink.hollow ? *ink.hollow + ink.softness / 2 : hidden);
+    const float cornerInset = 1 - std::sqrt(0.5f);
+    const Rect hole = Grown(box, Vector2(-depth - cornerInset * std::max(radius - depth, 0.0f)));
+    if (IsEmpty(Grown(hole, Vector2(-smallestHole / 2)))) return Add({Kind::Box, box, drawn, radius}, ink);
+
+    const Rect strips[] = {{drawn.min, {drawn.max.x, hole.min.y}},
+                           {{drawn.min.x, hole.max.y}, drawn.max},
+                           {{drawn.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                           {{hole.max.x, hole.min.y}, {drawn.max.x, hole.max.y}}};
+    for (const Rect& strip : strips) Add({Kind::Box, box, strip, radius}, ink);
 }
 
 void CanvasPainter::Add(const Quad& quad, const Ink& ink) {

@@ -12,6 +12,7 @@ struct Ink {
     float softness = 0;  ///< width over which the edge fades
     Vector2 offset;
     std::optional<float> hollow;  ///< leaves out what lies deeper inside the shape than this
+    std::optional<float> hidden;  ///< how deep inside a box an opaque face is going to cover it
     bool additive = false;
     bool fadesFirst = false;  ///< for a shadow, which would otherwise show through a fading face and muddy it
 };
@@ -108,6 +109,8 @@ private:
 
     void PaintLayer(const Sprite& sprite, std::size_t index, const Rect& area, const Ink& ink);
     void PaintField(const AtlasField& field, Vector2 origin, Vector2 scale, const Rect& shape, Ink ink);
+    /// Leaves out the middle of a large box where it cannot be seen, since filling pixels is most of the cost.
+    void AddBox(const Rect& box, const Rect& drawn, float round, const Ink& ink);
     void Add(const Quad& quad, const Ink& ink);
     Batch& BatchFor(Texture* texture);
     Vector4 Shown(Color color) const;

@@ -45,8 +45,11 @@ std::optional<Ink> Graphic::OutlineInk() const {
     return Ink{.top = outline.color, .bottom = outline.color, .grow = outline.width, .hollow = 1};
 }
 
-void Graphic::PaintBacking(CanvasPainter& painter, const Rect& box, float round) const {
-    if (const auto ink = ShadowInk()) painter.PaintBox(box, round, *ink);
+void Graphic::PaintBacking(CanvasPainter& painter, const Rect& box, float round, bool faceIsOpaque) const {
+    if (auto ink = ShadowInk()) {
+        if (faceIsOpaque) ink->hidden = Length(shadow.offset);
+        painter.PaintBox(box, round, *ink);
+    }
     if (const auto ink = OutlineInk()) painter.PaintBox(box, round, *ink);
 }
 

@@ -59,7 +59,7 @@ protected:
     std::optional<Ink> ShadowInk() const;
     std::optional<Ink> OutlineInk() const;
     /// The shadow and the outline of a rounded box.
-    void PaintBacking(CanvasPainter& painter, const Rect& box, float round) const;
+    void PaintBacking(CanvasPainter& painter, const Rect& box, float round, bool faceIsOpaque) const;
 
 private:
     Color _color;

@@ -74,11 +74,13 @@ void Image::PaintBox(CanvasPainter& painter, const Rect& area) const {
     Ink face = FaceInk();
     face.softness = softness;
     if (vignette) return painter.PaintVignette(area, round, face);
-    PaintBacking(painter, area, round);
+    const bool isOpaque = face.bottom.a >= 1 && softness == 0;
+    PaintBacking(painter, area, round, isOpaque);
 
     if (lip > 0) {
         const Color edge = Deepened(face.bottom, 0.85f);
-        painter.PaintBox(area, round, {edge, edge});
+        painter.PaintBox(area, round,
+                         {.top = edge, .bottom = edge, .hidden = isOpaque ? std::optional(lip) : std::nullopt});
     }
     const Rect top{{area.min.x, std::min(area.min.y + lip, area.max.y)}, area.max};
     face.bottom = Deepened(face.bottom, shade);
@@ -110,7 +112,7 @@ void RawImage::SetUvRect(Rect part) {
 
 void RawImage::Paint(CanvasPainter& painter) {
     if (!_texture) return;
-    PaintBacking(painter, Area(), round);
+    PaintBacking(painter, Area(), round, false);
     painter.PaintTexture(*_texture, UvRect(), Area(), round, FaceInk());
 }
 
