@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/on_leaving.h"
 #include "generated/engine_names.h"
 
 namespace Pevrane::Common {
@@ -39,7 +40,8 @@ public:
 
     /// A callback's failure ends the round and reaches the caller.
     void Invoke(Args... args) {
-        const Round round(_invoking);
+        ++_invoking;
+        const OnLeaving endRound{[this] { --_invoking; }};
         for (std::size_t i = 0; i < _list.size(); ++i) {
             const std::shared_ptr<Entry> running = _list[i];  // it may remove itself
             running->callback(args...);
@@ -50,12 +52,6 @@ private:
     struct Entry {
         Callback<Args...> callback;
         std::any method;
-    };
-
-    struct Round {
-        explicit Round(int& rounds) : count(++rounds) {}
-        ~Round() { --count; }
-        int& count;
     };
 
     template <class Receiver, class Method>

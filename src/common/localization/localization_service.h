@@ -7,6 +7,10 @@
 #include "engine/base/event.h"
 #include "engine/inject/container.h"
 
+namespace Engine {
+class Runtime;
+}
+
 namespace Pevrane::Common {
 
 class IStorageService;

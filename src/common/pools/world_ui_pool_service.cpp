@@ -1,7 +1,6 @@
 #include "common/pools/world_ui_pool_service.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/scene/scene_manager.h"
 
 namespace Pevrane::Common {
 

@@ -2,6 +2,7 @@
 
 #include "common/lifecycle/component_cache.h"
 #include "common/pools/object_pool_service.h"
+#include "engine/scene/scene_manager.h"
 
 namespace Pevrane::Common {
 

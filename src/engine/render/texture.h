@@ -54,6 +54,8 @@ public:
 
     void Resize(int columns, int rows);
     void Bind(int unit = 0) override;
+    /// What was last drawn into it; clear until then.
+    Picture Read() const { return _surface.GetImage() ? _surface.Read() : Picture::Blank(width, height); }
     /// For the drawing code; needs GL.
     Gl::Surface& Surface(Gl::Surface::Kind kind);
 

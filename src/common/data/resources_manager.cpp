@@ -1,4 +1,4 @@
-#include "common/utilities/resources_manager.h"
+#include "common/data/resources_manager.h"
 
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
