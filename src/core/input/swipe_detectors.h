@@ -10,7 +10,8 @@ namespace Pevrane {
 
 class FrameTimer;
 
-/// Makes a Swipe of the last moments of a stroke when the finger lifts. Its direction is as long as it is strong, up to 1.
+/// Makes a Swipe of the last moments of a stroke when the finger lifts. Its direction is as long as it is strong, up
+/// to 1.
 class SwipeDetectorContinuous final : public Behaviour {
 public:
     static void Describe(Description<SwipeDetectorContinuous>& type);

@@ -15,7 +15,9 @@ public:
     TimerService(Contexts& contexts, const FrameTimer& frameTimer) : _contexts(contexts), _frameTimer(frameTimer) {}
 
     GameEntity& SetTimer(float delay, TimeMode timeMode, const Callback<>& callback);
-    GameEntity& SetTimer(float delay, const Callback<>& callback) { return SetTimer(delay, TimeMode::Scaled, callback); }
+    GameEntity& SetTimer(float delay, const Callback<>& callback) {
+        return SetTimer(delay, TimeMode::Scaled, callback);
+    }
     GameEntity& SetUnscaledTimer(float delay, const Callback<>& callback) {
         return SetTimer(delay, TimeMode::Unscaled, callback);
     }

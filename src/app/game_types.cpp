@@ -1,0 +1,20 @@
+#include "app/game_types.h"
+
+#include "app/game_controller.h"
+#include "app/installers.h"
+#include "common/common_types.h"
+#include "core/core_types.h"
+#include "engine/engine_types.h"
+
+namespace Pevrane {
+
+TypeRegistry GameTypes() {
+    TypeRegistry types;
+    RegisterEngineTypes(types);
+    Common::RegisterCommonTypes(types);
+    RegisterCoreTypes(types);
+    types.Add<BootInstaller, CoreInstaller, GameController>();
+    return types;
+}
+
+}  // namespace Pevrane

@@ -1,0 +1,46 @@
+#include "app/installers.h"
+
+#include "app/game_controller.h"
+#include "app/system_lists.h"
+#include "common/gui/lists/scrolled_list_item_factory.h"
+#include "common/lifecycle/component_cache.h"
+#include "common/storage/storage_installer.h"
+#include "core/entities/entity_processor_service.h"
+#include "core/levels/level_service.h"
+#include "core/save/save_service.h"
+#include "core/state/game_state_service.h"
+#include "core/time/timer_service.h"
+
+namespace Pevrane {
+
+void BootInstaller::InstallBindings(Container& container) {
+    container.BindInstance(Contexts::sharedInstance());
+    container.Install<Common::StorageInstaller>();
+    container.Install<LevelInstaller>();
+    container.Install<GameStateInstaller>();
+    container.Bind<FrameTimer>();
+}
+
+void CoreInstaller::InstallBindings(Container& container) {
+    container.BindInstance(Contexts::sharedInstance());
+    container.Bind<VariableStepSystems>();
+    container.Bind<FixedStepSystems>();
+
+    auto* controller = container.Resolve<SceneManager>().Find<GameController>();
+    if (!controller) throw Error("the core scene has no GameController");
+    container.BindInstance(*controller);
+
+    InstallFeatures(container);
+}
+
+void CoreInstaller::InstallFeatures(Container& container) {
+    container.Install<Common::ScrolledListInstaller>();
+    container.Install<SaveInstaller>();
+    container.Install<Common::ComponentCacheInstaller>();
+    container.Install<GameStateInstaller>();
+    container.Install<Common::StorageInstaller>();
+    container.Install<SceneObjectEntityInstaller>();
+    container.Install<TimerInstaller>();
+}
+
+}  // namespace Pevrane

@@ -1,0 +1,69 @@
+#include "app/system_lists.h"
+
+#include "core/input/input_systems.h"
+#include "core/levels/level_systems.h"
+#include "core/save/save_system.h"
+#include "core/state/game_state_system.h"
+#include "core/time/timer_system.h"
+#include "generated/systems.h"
+
+namespace Pevrane {
+
+void FixedStepSystems::Describe(Description<FixedStepSystems>& type) {
+    type.Constructor<Contexts&>();
+}
+
+FixedStepSystems::FixedStepSystems(Contexts& contexts) {
+    Add<GameStateSystem>(contexts);
+    Add<LevelSystems>(contexts);
+
+    // The world moves on. Contacts arise here, and all that follows sees them.
+
+    Add<TimerSystem>(contexts);
+
+    // Crossing the finish line comes before anything that could still kill the player.
+
+    // Swipes, then grabs.
+
+    // Damage to the player.
+
+    // The frenzy.
+
+    // The player moves.
+
+    // Enemies act.
+
+    // Guns fire.
+
+    // The camera follows.
+
+    // Obstacles and drawbridges.
+
+    // Feedback on the fight: slow motion, then sound.
+
+    // Weightlessness, then the hold.
+
+    // What the step has asked to be saved, and the end of its input.
+    Add<SaveSystem>(contexts);
+    Add<InputEventSystems>(contexts);
+    Add<InputCleanupSystems>(contexts);
+}
+
+void VariableStepSystems::Describe(Description<VariableStepSystems>& type) {
+    type.Constructor<Contexts&>();
+}
+
+VariableStepSystems::VariableStepSystems(Contexts& contexts) {
+    Add<InputSystems>(contexts);
+
+    // Views hear of the changes since the last frame.
+    Add<GameEventSystems>(contexts);
+    Add<MetaEventSystems>(contexts);
+
+    // Analytics, then ads.
+
+    Add<MetaCleanupSystems>(contexts);
+    Add<GameCleanupSystems>(contexts);
+}
+
+}  // namespace Pevrane
