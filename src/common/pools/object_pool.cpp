@@ -10,7 +10,7 @@ void ObjectPool::SetUp(Template& original, Container& container) {
 }
 
 int ObjectPool::Count() const {
-    return static_cast<int>(std::ssize(_idle) - std::ranges::count(_idle, false, &Ref<SceneObject>::operator bool));
+    return static_cast<int>(std::ranges::count_if(_idle, &Ref<SceneObject>::Get));
 }
 
 SceneObject& ObjectPool::Instantiate(Vector3 position, Quaternion rotation, bool reserve) {
@@ -40,13 +40,12 @@ void ObjectPool::Recycle(SceneObject& object) {
     _idle.emplace_back(&object);
 }
 
-void ObjectPool::Reserve(int count, Instances& instance2pool) {
-    for (int i = 0; i < count; ++i) instance2pool[Instantiate({}, {}, true).Id()] = this;
+void ObjectPool::Reserve(int count) {
+    for (int i = 0; i < count; ++i) Instantiate({}, {}, true);
 }
 
-void ObjectPool::Remove(int count, Instances& instance2pool) {
+void ObjectPool::Remove(int count) {
     for (SceneObject* object = nullptr; count > 0 && (object = TakeOldest()); --count) {
-        instance2pool.erase(object->Id());
         object->Destroy();
         --_highWaterMark;
     }

@@ -15,9 +15,6 @@ public:
     /// Broadcast to a copy, inactive parts included, when it comes back.
     static constexpr std::string_view DESTROY = "DestroyPooled";
 
-    /// From the id of each copy to its pool.
-    using Instances = std::unordered_map<int, Ref<ObjectPool>>;
-
     /// `container` injects the copies.
     void SetUp(Template& original, Container& container);
 
@@ -28,12 +25,16 @@ public:
     /// How many copies it has made, less those that `Remove` took away.
     int HighWaterMark() const { return _highWaterMark; }
 
+    /// Whether the object is one of its copies, idle or not.
+    bool Made(const SceneObject& object) const { return _isBack.contains(object.Id()); }
+
     /// With `reserve`, makes a new copy and leaves it idle.
     SceneObject& Instantiate(Vector3 position, Quaternion rotation, bool reserve = false);
+    /// Does nothing for one that is already idle.
     void Recycle(SceneObject& object);
 
-    void Reserve(int count, Instances& instance2pool);
-    void Remove(int count, Instances& instance2pool);
+    void Reserve(int count);
+    void Remove(int count);
     void Clear();
 
 private:

@@ -9,33 +9,30 @@ void ObjectPoolManager::Describe(Description<ObjectPoolManager>& type) {
 }
 
 SceneObject& ObjectPoolManager::Create(Template& original, Vector3 position, Quaternion rotation) {
-    ObjectPool& pool = GetOrCreatePool(original);
-    SceneObject& object = pool.Instantiate(position, rotation);
-    _instance2pool[object.Id()] = &pool;
-    return object;
+    return GetOrCreatePool(original).Instantiate(position, rotation);
 }
 
 void ObjectPoolManager::Destroy(SceneObject& object) {
-    const auto found = _instance2pool.find(object.Id());
-    if (found != _instance2pool.end() && found->second) {
-        found->second->Recycle(object);
-    } else {
-        object.Destroy();
+    for (const Ref<ObjectPool>& pool : _pools) {
+        if (pool && pool->Made(object)) return pool->Recycle(object);
     }
+    object.Destroy();
 }
 
 void ObjectPoolManager::Prewarm(Template& original, int count) {
     ObjectPool& pool = GetOrCreatePool(original);
     const int missing = count - pool.Count();
     if (missing > 0) {
-        pool.Reserve(missing, _instance2pool);
+        pool.Reserve(missing);
     } else {
-        pool.Remove(-missing, _instance2pool);
+        pool.Remove(-missing);
     }
 }
 
 void ObjectPoolManager::Clear() {
-    for (const Ref<ObjectPool>& pool : _pools) pool->Clear();
+    for (const Ref<ObjectPool>& pool : _pools) {
+        if (pool) pool->Clear();
+    }
     _rootTransform->GetRuntime().Assets().UnloadUnused();
 }
 

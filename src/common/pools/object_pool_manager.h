@@ -34,7 +34,6 @@ private:
     Container& _diContainer;
     std::vector<Ref<ObjectPool>> _pools;
     std::unordered_map<Ref<Template>, Ref<ObjectPool>> _template2pool;
-    ObjectPool::Instances _instance2pool;
 };
 
 }  // namespace Pevrane::Common
