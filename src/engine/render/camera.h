@@ -26,6 +26,8 @@ public:
 
     /// Pixels of its target, or of the screen.
     Vector2 ViewSize() const;
+    /// The pixels that a metre covers at a metre's distance.
+    float FocalLength() const;
     /// The ray starts on the near plane.
     Ray ScreenPointToRay(Vector2 pixel) const;
     /// Pixels from the bottom left, and in z the metres in front of the camera. What is behind comes out mirrored.
@@ -43,10 +45,6 @@ public:
     int order = 0;  ///< cameras draw from the lowest up
     bool shadows = true;
     Ref<RenderTexture> target;  ///< null for the screen
-
-private:
-    /// In pixels.
-    float FocalLength() const;
 };
 
 }  // namespace Engine

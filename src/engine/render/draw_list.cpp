@@ -1,12 +1,15 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
 namespace Engine {
 namespace {
 
-/// A curve whose radius is a smaller share than this of its distance gets by with the coarse mesh.
-constexpr float finestCoarseCurve = 0.025f;
+/// Metres within which nothing gains in detail.
+constexpr float nearestDetail = 0.1f;
+/// The most detail that a soft shadow shows.
+constexpr float shadowPixelsPerMetre = 40;
 
 std::array<Vector4, 3> RowsOf(const Matrix4& matrix) {
     const Matrix4 rows = glm::transpose(matrix);
@@ -33,6 +36,7 @@ Batch WithSection(Batch batch, Gl::Geometry& geometry, const Mesh::Section& sect
 
 void DrawList::Reset(const View& view, const std::optional<Matrix4>& sunViewProjection) {
     _eye = view.position;
+    _focalLength = view.camera.FocalLength();
     cameraSight.Reset(view.viewProjection);
     _sunSight.reset();
     if (sunViewProjection) _sunSight.emplace().Reset(*sunViewProjection);
@@ -48,26 +52,30 @@ DrawList::Sighting DrawList::Look(const Renderer& renderer, const Bounds& box, c
 
 void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, const Matrix4& toWorld) {
     if (model.pieces.empty() || (model.pieces.size() > 1 && !Look(renderer, model.bounds, toWorld))) return;
-    const Batch batch = BatchOf(Deformation::Shape, toWorld);
+    Batch batch = BatchOf(Deformation::Shape, toWorld);
     for (const auto& [shape, pose] : model.pieces) {
         const Matrix4 placed = toWorld * pose;
         const Sighting sighting = Look(renderer, Bounds::Around({}, shape.size), placed);
         if (!sighting) continue;
 
         const FittedShape fitted(shape, placed);
-        const Instance instance{.toWorld = RowsOf(fitted.frame),
-                                .color = shape.color,
-                                .core = {fitted.core, fitted.bevel},
-                                .top = fitted.top};
-        const auto batchAt = [&](Detail detail) {
-            ShapeMeshes::Entry& mesh = _shapeMeshes.Of(fitted.outline, detail);
-            return WithSection(batch, mesh.geometry, mesh.all);
+        Instance instance{.toWorld = RowsOf(fitted.frame), .color = shape.color, .top = fitted.top};
+        const auto magnify = [&](float pixelsPerMetre) {
+            const FittedShape::Level level = fitted.LevelAt(pixelsPerMetre);
+            ShapeMeshes::Entry& mesh = _shapeMeshes.Of(fitted.outline, level);
+            instance.core = fitted.CoreAt(level);
+            batch = WithSection(batch, mesh.geometry, mesh.all);
         };
-        const bool fine = fitted.Roundness() > sighting.distance * finestCoarseCurve;
+        // A long wall can pass close by although its centre is far away.
+        const float nearest = std::max(sighting.distance - Length(fitted.core) / 2, nearestDetail);
         if (sighting.byCamera) {
-            Show(renderer, shape.slot, batchAt(fine ? Detail::Fine : Detail::Coarse), instance, sighting.distance);
+            magnify(_focalLength / nearest);
+            Show(renderer, shape.slot, batch, instance, sighting.distance);
         }
-        if (sighting.bySun) CastShadow(renderer, shape.slot, batchAt(Detail::Coarse), instance);
+        if (sighting.bySun) {
+            magnify(std::min(shadowPixelsPerMetre, _focalLength / nearest));
+            CastShadow(renderer, shape.slot, batch, instance);
+        }
     }
 }
 

@@ -51,6 +51,7 @@ private:
     const Material& MaterialOf(const Renderer& renderer, int slot) const;
 
     Vector3 _eye;
+    float _focalLength = 0;
     std::optional<Visibility> _sunSight;
     ShapeMeshes _shapeMeshes;
     Material _plain;

@@ -4,6 +4,17 @@ namespace Engine {
 namespace {
 
 using Outline = FittedShape::Outline;
+using Level = FittedShape::Level;
+
+// By level.
+constexpr int stepsPerBevel[] = {2, 1, 1};
+constexpr int stepsAround[] = {28, 14, 8};
+constexpr int stepsPerQuarterBall[] = {6, 3, 2};
+constexpr int stepsAroundTube[] = {12, 6, 4};
+
+bool KeepsBevel(Outline outline, Level level) {
+    return level != Level::Rough || outline == Outline::Ball || outline == Outline::Ring;
+}
 
 struct ShapeVertex {
     Vector3 corner;  ///< on the core of size 1
@@ -34,16 +45,16 @@ float Share(std::size_t index, std::size_t count) {
 }
 
 /// The last is the first again.
-std::vector<Column> Columns(Outline outline, bool fine) {
+std::vector<Column> Columns(Outline outline, Level level) {
     std::vector<Column> columns;
     if (outline == Outline::Square) {
-        const int steps = fine ? 2 : 1;
+        const int steps = stepsPerBevel[level];
         for (const float start : {0.0f, 90.0f, 180.0f, 270.0f}) {
             const Vector2 corner = glm::sign(Direction(start + 45)) / 2.0f;
             for (int i = 0; i <= steps; ++i) columns.push_back({corner, start + 90 * Share(i, steps)});
         }
     } else {
-        const int steps = fine ? 28 : 12;
+        const int steps = stepsAround[level];
         for (int i = 0; i < steps; ++i)
             columns.push_back({Direction(360 * Share(i, steps)) / 2.0f, 360 * Share(i, steps)});
     }
@@ -51,16 +62,16 @@ std::vector<Column> Columns(Outline outline, bool fine) {
     return columns;
 }
 
-std::vector<Row> Rows(Outline outline, bool fine) {
+std::vector<Row> Rows(Outline outline, Level level) {
     std::vector<Row> rows;
     const auto arc = [&](float height, float from, float to, int steps) {
         for (int i = 0; i <= steps; ++i) rows.push_back({1, height, Lerp(from, to, Share(i, steps))});
     };
     if (outline == Outline::Ring) {
-        arc(0, -180, 180, fine ? 12 : 6);
+        arc(0, -180, 180, stepsAroundTube[level]);
         return rows;
     }
-    const int steps = (fine ? 2 : 1) * (outline == Outline::Ball ? 3 : 1);
+    const int steps = outline == Outline::Ball ? stepsPerQuarterBall[level] : stepsPerBevel[level];
     rows.push_back({0, -0.5f, -90});
     arc(-0.5f, -90, 0, steps);
     arc(0.5f, 0, 90, steps);
@@ -82,27 +93,31 @@ ShapeVertex VertexAt(Outline outline, const Column& column, const Row& row, floa
             flat ? 0.1f : 1};
 }
 
-ShapeMeshes::Entry Build(Outline outline, Detail detail) {
-    const std::vector<Column> columns = Columns(outline, detail == Detail::Fine);
-    const std::vector<Row> rows = Rows(outline, detail == Detail::Fine);
+/// Joins a grid of vertices, leaving out the triangles that have no area at that bevel.
+std::vector<std::uint32_t> Stitch(const std::vector<ShapeVertex>& grid, std::uint32_t stride, float bevel) {
+    std::vector<std::uint32_t> indices;
+    const auto place = [&](std::uint32_t index) { return grid[index].corner + grid[index].normal * bevel; };
+    const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        if (Length(Cross(place(b) - place(a), place(c) - place(a))) > 0.0001f) indices.insert(indices.end(), {a, b, c});
+    };
+    for (std::uint32_t below = 0, above = stride; above + 1 < grid.size(); ++below, ++above) {
+        if ((below + 1) % stride == 0) continue;
+        add(below, above, below + 1);
+        add(below + 1, above, above + 1);
+    }
+    return indices;
+}
+
+ShapeMeshes::Entry Build(Outline outline, Level level) {
+    const std::vector<Column> columns = Columns(outline, level);
     std::vector<ShapeVertex> vertices;
-    for (const Row& row : rows) {
+    for (const Row& row : Rows(outline, level)) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             vertices.push_back(VertexAt(outline, columns[i], row, Share(i, columns.size() - 1)));
         }
     }
-
-    std::vector<std::uint32_t> indices;
-    const auto apart = [&](std::uint32_t a, std::uint32_t b) {
-        return Distance(vertices[a].corner + vertices[a].normal / 8.0f,
-                        vertices[b].corner + vertices[b].normal / 8.0f) > 0.001f;
-    };
-    const auto stride = static_cast<std::uint32_t>(columns.size());
-    for (std::uint32_t below = 0, above = stride; above + 1 < vertices.size(); ++below, ++above) {
-        if ((below + 1) % stride == 0) continue;
-        if (apart(below, below + 1)) indices.insert(indices.end(), {below, above, below + 1});
-        if (apart(above, above + 1)) indices.insert(indices.end(), {below + 1, above, above + 1});
-    }
+    const std::vector<std::uint32_t> indices =
+        Stitch(vertices, static_cast<std::uint32_t>(columns.size()), KeepsBevel(outline, level) ? 0.25f : 0);
 
     Gl::Geometry geometry({sizeof(ShapeVertex),
                            {{3, offsetof(ShapeVertex, corner)},
@@ -148,10 +163,19 @@ FittedShape::FittedShape(const Shape& shape, const Matrix4& toWorld)
     core = size - 2 * bevel;
 }
 
+Level FittedShape::LevelAt(float pixelsPerMetre) const {
+    const float curve = pixelsPerMetre * (outline == Square ? 5 * bevel : core.x / 2 + bevel);
+    return curve > 24 ? Fine : curve > 9 ? Coarse : Rough;
+}
+
+Vector4 FittedShape::CoreAt(Level level) const {
+    return KeepsBevel(outline, level) ? Vector4(core, bevel) : Vector4(core + 2 * bevel, 0);
+}
+
 ShapeMeshes::ShapeMeshes() {
     for (int outline = 0; outline < Outline::OutlineCount; ++outline) {
-        for (const Detail detail : {Detail::Fine, Detail::Coarse}) {
-            _entries.push_back(Build(static_cast<Outline>(outline), detail));
+        for (const Level level : {Level::Fine, Level::Coarse, Level::Rough}) {
+            _entries.push_back(Build(static_cast<Outline>(outline), level));
         }
     }
 }

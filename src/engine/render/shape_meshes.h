@@ -10,12 +10,15 @@ namespace Engine {
 /// few meshes, and their bevels never stretch.
 struct FittedShape {
     enum Outline { Square, Round, Ball, Ring, OutlineCount };
+    enum Level { Fine, Coarse, Rough, LevelCount };
 
     /// `toWorld` holds the shape's pose and the scale of its object, which must not be zero.
     FittedShape(const Shape& shape, const Matrix4& toWorld);
 
-    /// Metres: the radius of its roundest feature, by which the level of detail is chosen.
-    float Roundness() const { return outline == Square ? 4 * bevel : core.x / 2 + bevel; }
+    /// The least that looks right at that magnification.
+    Level LevelAt(float pixelsPerMetre) const;
+    /// The core's size and the bevel, which the rough level of an edged shape does without.
+    Vector4 CoreAt(Level level) const;
 
     Outline outline = Square;
     Matrix4 frame;  ///< scales only to make a round shape oval
@@ -34,7 +37,9 @@ public:
 
     ShapeMeshes();
 
-    Entry& Of(FittedShape::Outline outline, Detail detail) { return _entries[outline * 2 + static_cast<int>(detail)]; }
+    Entry& Of(FittedShape::Outline outline, FittedShape::Level level) {
+        return _entries[static_cast<int>(outline) * FittedShape::LevelCount + level];
+    }
 
 private:
     std::vector<Entry> _entries;
