@@ -4,6 +4,7 @@
 #include "engine/platform/sdl/offscreen_platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable_model.h"
+#include "engine/render/environment.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
@@ -58,6 +59,11 @@ Camera& SetStage(Runtime& runtime, float orbit) {
         camera.fieldOfView = 70;
     } else {
         Frame(camera, bounds, orbit);
+        if (!runtime.Scenes().Find<Environment>()) {
+            // The sun comes round with the camera, so that it lights the side that is shown.
+            Vector3& sun = Environment::InForce(runtime).sunDirection;
+            sun = AngleAxis(orbit + 180, Axis::up) * sun;
+        }
     }
     return camera;
 }

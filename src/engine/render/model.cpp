@@ -24,6 +24,9 @@ void Shape::Describe(Description<Shape>& type) {
     type.Field("mirror", &Shape::mirror);
     type.Check([](const Shape& shape) {
         constexpr float mostCopies = 10000;
+        const bool hasTop =
+            shape.kind == ShapeKind::Box || shape.kind == ShapeKind::Cylinder || shape.kind == ShapeKind::Wedge;
+        if (shape.taper != 1 && !hasTop) throw Error("only a box, a cylinder or a wedge can taper");
         if (glm::floor(shape.repeat) != shape.repeat) throw Error("'repeat' takes whole numbers");
         if (shape.repeat.x * shape.repeat.y * shape.repeat.z * static_cast<float>(shape.around) > mostCopies) {
             throw Error("a shape can have at most {} copies", mostCopies);

@@ -129,8 +129,8 @@ vec4 Texel() {
 #endif
 
 float Sunlight() {
-    vec3 a = vec3(0.7, 0.3, 0.0) * shadowTexel;
-    vec3 b = vec3(-0.3, 0.7, 0.0) * shadowTexel;
+    vec3 a = vec3(1.0, 0.4, 0.0) * shadowTexel;
+    vec3 b = vec3(-0.4, 1.0, 0.0) * shadowTexel;
     float light = texture(shadowMap, vInShadowMap + a) + texture(shadowMap, vInShadowMap - a) +
                   texture(shadowMap, vInShadowMap + b) + texture(shadowMap, vInShadowMap - b);
     vec3 fromCentre = abs(vInShadowMap - 0.5);
@@ -142,7 +142,7 @@ float Sunlight() {
 vec3 Shade(vec3 color, float upward) {
     float most = max(max(color.r, color.g), max(color.b, 0.001));
     float saturation = 1.0 - min(min(color.r, color.g), color.b) / most;
-    vec3 rich = mix(0.72, 0.86, upward) * mix(vec3(1.0), color / most, 0.55);
+    vec3 rich = mix(0.76, 0.9, upward) * mix(vec3(1.0), color / most, 0.55);
     return mix(mix(shadeBelow, shadeAbove, upward), rich, smoothstep(0.1, 0.45, saturation));
 }
 

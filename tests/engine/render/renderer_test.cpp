@@ -243,6 +243,7 @@ TEST_F(RendererTest, BadContentIsRefusedWithItsPlace) {
         {"MeshRenderer: {}", "model"},
         {"MeshRenderer: {model: {shapes: [{size: [1, 0, 1]}]}}", "above 0"},
         {"MeshRenderer: {model: {shapes: [{repeat: [2, 1, 1]}]}}", "needs a 'step'"},
+        {"MeshRenderer: {model: {shapes: [{kind: Torus, taper: 0.5}]}}", "can taper"},
         {"MeshRenderer: {model: {shapes: [{repeat: 1.5, step: 1}]}}", "whole numbers"},
         {"MeshRenderer: {model: {shapes: [{repeat: 400, step: 1}]}}", "at most 10000"},
         {"MeshRenderer: {model: cube, material: {texture: broken}}", "not a PNG"},
