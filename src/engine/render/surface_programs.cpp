@@ -158,7 +158,8 @@ void main() {
 
     vec3 color = base.rgb * mix(Shade(base.rgb, n.y * 0.5 + 0.5), sunColor, light);
     float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
-    color = mix(color, base.rgb * 0.5 + 0.6, vNormalAndRim.w * edge * edge * edge);
+    // On a sliver of a multisampled triangle the strength can come out far beyond its range.
+    color = mix(color, base.rgb * 0.5 + 0.6, clamp(vNormalAndRim.w * edge * edge * edge, 0.0, 0.7));
     color += vFinish.x * light * pow(max(dot(n, normalize(toSun + toEye)), 0.0), 40.0);
     color = mix(color, base.rgb, vFinish.y);
     color = mix(color, fogColor, clamp((range - fogRange.x) * fogRange.y, 0.0, 1.0) * vFinish.z);
