@@ -5,14 +5,14 @@
 
 namespace Pevrane {
 
-/// Whether the services outside the game have finished starting.
-class IServicesStatus {
+/// Work that the boot waits for before it loads the core scene.
+class IPreBootOperation {
 public:
-    virtual ~IServicesStatus() = default;
-    virtual bool IsReady() const = 0;
+    virtual ~IPreBootOperation() = default;
+    virtual Task<> Invoke() = 0;
 };
 
-/// Work that the boot waits for, once the core scene is there.
+/// Work that the boot waits for once the core scene is there.
 class IBootOperation {
 public:
     virtual ~IBootOperation() = default;

@@ -15,18 +15,19 @@ public:
 
     void OnStart() override;
 
-    /// Its scenes last for the rest of the run.
+    // The objects of these scenes last for the rest of the run.
     std::string coreScene;
     std::vector<std::string> additionalScenesToLoad;
 
 private:
     static Task<> Boot(BootStrapper* self);
     static Task<> InvokeBootOperations(std::vector<IBootOperation*> operations);
+    Task<> InvokePreBootOperations();
     Task<> LoadScenes();
     void UnpackScene(const std::string& sceneName);
     void SetCoreSceneActive();
 
-    const IServicesStatus* _services = nullptr;
+    std::vector<IPreBootOperation*> _preBootOperations;
     std::vector<IBootOperation*> _bootOperations;
 };
 

@@ -17,6 +17,7 @@ public:
     /// Made and injected on first use. Throws for a name that is no auto processor's.
     ISceneObjectEntity& GetProcessorByName(const std::string& name);
 
+    /// A new one that is not injected. Throws likewise.
     static std::unique_ptr<AutoProcessor> Make(const TypeRegistry& types, std::string_view name);
     static std::vector<std::string> AutoProcessorTypes(const TypeRegistry& types);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/record.h"
+#include "engine/platform/platform.h"
 #include "generated/engine_names.h"
 
 namespace Pevrane {
@@ -42,5 +43,10 @@ public:
     int inputQueueSize = 0;
     float inputQueueTime = 0;  ///< seconds between the samples of the pointer's history
 };
+
+/// The pixels per inch by which strokes are measured. Its floor keeps a tap on a coarse screen from being a swipe.
+inline float StrokeDensity(ScreenInfo screen) {
+    return std::max(screen.DotsPerInch(), 72.0f);
+}
 
 }  // namespace Pevrane

@@ -10,6 +10,10 @@ namespace Pevrane {
 
 class GameStateService;
 
+// Where the level to go on with is stored.
+inline constexpr const char* storedLevelKey = "pvn.level";
+inline constexpr const char* storedZoneKey = "pvn.zone";
+
 /// Loads levels by zone and number. Zone numbers go on growing after the last zone, while the zones repeat.
 class LevelService final : public Referable {
 public:
@@ -23,7 +27,7 @@ public:
     Task<> RestartCurrentStage();
     /// Destroys the level's objects and every Game entity.
     Task<> UnloadCurrentStage();
-    bool IsLoading() const { return _isLoading; }
+    bool IsLoading() const { return !_load.IsCompleted(); }
     void RequestRestartCurrentLevel();
 
     ZoneConfig& GetZoneForLevel(int zoneNumber) const;
@@ -36,6 +40,7 @@ public:
     int GetTotalCompletedLevels() const;
 
 private:
+    Task<> Load(int zoneNumber, int levelNumber);
     int ZoneCount() const { return static_cast<int>(_zoneList.zones.size()); }
     int ZoneIndex(int zoneNumber) const;
     int LoopOf(int zoneNumber) const;
@@ -46,7 +51,7 @@ private:
     GameStateService& _gameStateService;
     Runtime& _runtime;
     Common::WangHash _hashFunction{3};
-    bool _isLoading = false;
+    Task<> _load;
 };
 
 class LevelInstaller final : public Installer {

@@ -1,0 +1,34 @@
+#include "core/levels/zone_list.h"
+
+namespace Pevrane {
+namespace {
+
+template <class T>
+void RequireEach(std::string_view field, const std::vector<Ref<T>>& records) {
+    if (std::ranges::count(records, Ref<T>()) > 0) throw Error("{}: expected a record, found an empty entry", field);
+}
+
+}  // namespace
+
+void LevelConfig::Describe(Description<LevelConfig>& type) {
+    type.Field("sceneName", &LevelConfig::sceneName).Required();
+}
+
+void ZoneConfig::Describe(Description<ZoneConfig>& type) {
+    type.Field("levels", &ZoneConfig::levels).Required();
+    type.Check([](const ZoneConfig& zone) { RequireEach("levels", zone.levels); });
+}
+
+void ZoneList::Describe(Description<ZoneList>& type) {
+    type.Field("zones", &ZoneList::zones).Required();
+    type.Field("loopAgainFrom", &ZoneList::loopAgainFrom).AtLeast(0);
+    type.Field("loopRandom", &ZoneList::loopRandom);
+    type.Check([](const ZoneList& list) {
+        RequireEach("zones", list.zones);
+        if (list.loopAgainFrom >= std::ssize(list.zones)) {
+            throw Error("loopAgainFrom: expected less than {}, found {}", list.zones.size(), list.loopAgainFrom);
+        }
+    });
+}
+
+}  // namespace Pevrane
