@@ -5,6 +5,7 @@
 #include "common/common_types.h"
 #include "core/core_types.h"
 #include "engine/engine_types.h"
+#include "publisher/ab_tests/ab_test_types.h"
 
 namespace Pevrane {
 
@@ -13,6 +14,7 @@ TypeRegistry GameTypes() {
     RegisterEngineTypes(types);
     Common::RegisterCommonTypes(types);
     RegisterCoreTypes(types);
+    RegisterABTestTypes(types);
     types.Add<BootInstaller, CoreInstaller, GameController>();
     return types;
 }

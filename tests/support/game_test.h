@@ -2,6 +2,7 @@
 
 #include "core/entities/scene_object_entity.h"
 #include "core/state/game_state.h"
+#include "engine/platform/scripted_finger.h"
 #include "publisher/ab_tests/game_configuration.h"
 #include "support/drawing_test.h"
 
@@ -70,7 +71,9 @@ protected:
     std::unique_ptr<WindowlessPlatform> MakePlatform() override;
 
 private:
-    void Finish(const Task<>& gesture);
+    void Finish(Routine gesture);
+
+    std::optional<ScriptedFinger> _finger;
 };
 
 }  // namespace Pevrane

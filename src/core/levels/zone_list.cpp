@@ -1,14 +1,8 @@
 #include "core/levels/zone_list.h"
 
+#include "core/require_each.h"
+
 namespace Pevrane {
-namespace {
-
-template <class T>
-void RequireEach(std::string_view field, const std::vector<Ref<T>>& records) {
-    if (std::ranges::count(records, Ref<T>()) > 0) throw Error("{}: expected a record, found an empty entry", field);
-}
-
-}  // namespace
 
 void LevelConfig::Describe(Description<LevelConfig>& type) {
     type.Field("sceneName", &LevelConfig::sceneName).Required();

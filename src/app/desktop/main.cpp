@@ -1,0 +1,15 @@
+#include "app/game_types.h"
+#include "engine/platform/sdl/window_platform.h"
+#include "engine/scene/runtime.h"
+
+int main() {
+    try {
+        Engine::WindowPlatform platform("Kelvrim", "kelvrim");
+        Engine::Runtime runtime(platform, Pevrane::GameTypes(), Engine::ContentFolders::OfThisBuild());
+        runtime.Scenes().LoadNow(Pevrane::bootScene);
+        return runtime.Run();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "the game could not start: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
