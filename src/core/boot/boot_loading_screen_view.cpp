@@ -20,9 +20,11 @@ void BootLoadingScreenView::OnCreate() {
 
 void BootLoadingScreenView::OnBootDone() {
     // In unscaled time, so that an early pause does not hold it over the dialog that would end the pause.
-    TweenAlpha(*canvasGroup, 0, duration).WithDelay(delay).WithEase(ease).InUnscaledTime().OnComplete({this, [this] {
-        Object().Destroy();
-    }});
+    TweenAlpha(*canvasGroup, 0, duration)
+        .WithDelay(delay)
+        .WithEase(ease)
+        .InUnscaledTime()
+        .OnComplete({this, [this] { Object().Destroy(); }});
 }
 
 }  // namespace Pevrane

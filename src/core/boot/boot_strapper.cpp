@@ -67,7 +67,8 @@ void BootStrapper::UnpackScene(const std::string& sceneName) {
     SceneManager& scenes = GetRuntime().Scenes();
     SceneObject& keeper = scenes.CreateObject(sceneName);
     keeper.MakePersistent();
-    for (SceneObject* root : scenes.FindScene(sceneName)->Roots()) root->GetTransform().SetParent(&keeper.GetTransform());
+    for (SceneObject* root : scenes.FindScene(sceneName)->Roots())
+        root->GetTransform().SetParent(&keeper.GetTransform());
 }
 
 void BootStrapper::SetCoreSceneActive() {

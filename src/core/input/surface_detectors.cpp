@@ -53,7 +53,8 @@ void DisplacementInputDetector::OnDrag(const PointerEvent& event) {
 }
 
 void DisplacementInputDetector::OnPointerUp(const PointerEvent&) {
-    if (!_contexts->game.isPaused() && _contexts->input.hasDisplacementInput()) _contexts->input.RemoveDisplacementInput();
+    if (!_contexts->game.isPaused() && _contexts->input.hasDisplacementInput())
+        _contexts->input.RemoveDisplacementInput();
 }
 
 void DisplacementInputDetector::OnAnyDisplacementOriginRequest(InputEntity&) {

@@ -15,7 +15,8 @@ public:
     }
 
     Task<> Invoke() override {
-        return _levelService->LoadLevel(_storageService->GetInt(storedZoneKey), _storageService->GetInt(storedLevelKey));
+        return _levelService->LoadLevel(_storageService->GetInt(storedZoneKey),
+                                        _storageService->GetInt(storedLevelKey));
     }
 
 private:

@@ -93,7 +93,8 @@ private:
 }  // namespace
 
 LevelSystems::LevelSystems(Contexts& contexts) {
-    AddAll<LoadLevelSystem, WaitForLevelLoadSystem, FinishLevelSystem, ResetLevelProgressSystem, SaveLevelSystem>(contexts);
+    AddAll<LoadLevelSystem, WaitForLevelLoadSystem, FinishLevelSystem, ResetLevelProgressSystem, SaveLevelSystem>(
+        contexts);
 }
 
 }  // namespace Pevrane

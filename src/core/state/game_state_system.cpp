@@ -9,7 +9,9 @@ namespace {
 
 class InitGameStateSystem final : public System {
 public:
-    static void Describe(Description<InitGameStateSystem>& type) { type.Inject(&InitGameStateSystem::_gameStateService); }
+    static void Describe(Description<InitGameStateSystem>& type) {
+        type.Inject(&InitGameStateSystem::_gameStateService);
+    }
 
     void Initialize() override {
         _gameStateService->SetState(GameState::None);

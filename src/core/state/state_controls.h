@@ -44,7 +44,10 @@ private:
 };
 
 /// Starts play at a touch, and passes that touch on to the play surface, so that it already counts there.
-class PlayGameButton final : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+class PlayGameButton final : public Behaviour,
+                             public IPointerDownHandler,
+                             public IDragHandler,
+                             public IPointerUpHandler {
 public:
     static void Describe(Description<PlayGameButton>& type);
 

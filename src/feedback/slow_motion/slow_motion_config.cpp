@@ -3,7 +3,7 @@
 namespace Pevrane {
 
 void Describe(EnumDescription<SlowMotionMode>& type) {
-@ENUM@
+    type.Values({"LastKill", "ManyKills", "LastAndManyKills"});
 }
 
 void SlowMotionConfig::Describe(Description<SlowMotionConfig>& type) {
