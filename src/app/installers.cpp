@@ -10,14 +10,12 @@
 #include "core/save/save_service.h"
 #include "core/state/game_state_service.h"
 #include "core/time/timer_service.h"
-#include "publisher/ud_boot_operation.h"
 
 namespace Pevrane {
 
 void BootInstaller::InstallBindings(Container& container) {
     container.BindInstance(Contexts::sharedInstance());
     container.Install<Common::StorageInstaller>();
-    container.Bind<IPreBootOperation>().To<UDBootOperation>();
     container.Install<LevelInstaller>();
     container.Install<GameStateInstaller>();
     container.Bind<FrameTimer>();

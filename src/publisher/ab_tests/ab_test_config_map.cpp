@@ -35,7 +35,7 @@ GameConfiguration& ABTestConfigMap::MergeVariant(Ref<ConfigVariant> variant) con
 }
 
 std::string ABTestConfigMap::GetUlvoroCohortName() {
-    return UlvoroDunmo::GetPlayerCohortName();
+    return "Default";
 }
 
 }  // namespace Pevrane
