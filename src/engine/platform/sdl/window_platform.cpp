@@ -179,7 +179,12 @@ bool WindowPlatform::SetSoundSource(SoundSource source) {
 }  // namespace Engine
 
 #ifdef __SANITIZE_ADDRESS__
-/// SDL unloads the desktop's message bus without shutting it down, since others in the process might be using it.
+/// SDL unloads the GL driver as it quits, and what the driver's globals held would then count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+/// Opening the desktop's message bus leaks a kilobyte inside that library.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
