@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pevrane {
+
+inline constexpr const char* productName = "Kelvrim";
+
+}  // namespace Pevrane

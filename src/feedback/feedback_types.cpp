@@ -1,0 +1,16 @@
+#include "feedback/feedback_types.h"
+
+#include "feedback/sound/audio_source_view.h"
+#include "feedback/sound/boss_sound_behaviour.h"
+#include "feedback/sound/sound_buttons.h"
+#include "feedback/sound/sound_config.h"
+#include "feedback/sound/window_sound.h"
+
+namespace Pevrane {
+
+void RegisterFeedbackTypes(TypeRegistry& types) {
+    types.Add<SoundConfig, EnemySounds, BossSounds>();
+    types.Add<AudioSourceView, BossSoundBehaviour, ButtonSound, ToggleSoundButton, WindowSound>();
+}
+
+}  // namespace Pevrane
