@@ -5,7 +5,10 @@
 #include "common/common_types.h"
 #include "core/core_types.h"
 #include "engine/engine_types.h"
+#include "feedback/feedback_types.h"
 #include "publisher/ab_tests/ab_test_types.h"
+#include "publisher/publisher_types.h"
+#include "ui/ui_types.h"
 
 namespace Pevrane {
 
@@ -15,6 +18,9 @@ TypeRegistry GameTypes() {
     Common::RegisterCommonTypes(types);
     RegisterCoreTypes(types);
     RegisterABTestTypes(types);
+    RegisterFeedbackTypes(types);
+    RegisterPublisherTypes(types);
+    RegisterUiTypes(types);
     types.Add<BootInstaller, CoreInstaller, GameController>();
     return types;
 }

@@ -10,6 +10,9 @@
 #include "core/save/save_service.h"
 #include "core/state/game_state_service.h"
 #include "core/time/timer_service.h"
+#include "feedback/sound/sound_system.h"
+#include "publisher/ads/ads_system.h"
+#include "publisher/analytics/analytics_system.h"
 
 namespace Pevrane {
 
@@ -38,9 +41,12 @@ void CoreInstaller::InstallFeatures(Container& container) {
     container.Install<SaveInstaller>();
     container.Install<Common::ComponentCacheInstaller>();
     container.Install<GameStateInstaller>();
+    container.Install<AnalyticsInstaller>();
     container.Install<Common::StorageInstaller>();
+    container.Install<AdsInstaller>();
     container.Install<SceneObjectEntityInstaller>();
     container.Install<TimerInstaller>();
+    container.Install<SoundInstaller>();
 }
 
 }  // namespace Pevrane

@@ -5,7 +5,10 @@
 #include "core/save/save_system.h"
 #include "core/state/game_state_system.h"
 #include "core/time/timer_system.h"
+#include "feedback/sound/sound_system.h"
 #include "generated/systems.h"
+#include "publisher/ads/ads_system.h"
+#include "publisher/analytics/analytics_system.h"
 
 namespace Pevrane {
 
@@ -40,6 +43,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     // Obstacles and drawbridges.
 
     // Feedback on the fight: slow motion, then sound.
+    Add<SoundSystem>(contexts);
 
     // Weightlessness, then the hold.
 
@@ -60,7 +64,8 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<GameEventSystems>(contexts);
     Add<MetaEventSystems>(contexts);
 
-    // Analytics, then ads.
+    Add<AnalyticsSystem>(contexts);
+    Add<AdsSystem>(contexts);
 
     Add<MetaCleanupSystems>(contexts);
     Add<GameCleanupSystems>(contexts);

@@ -141,7 +141,7 @@ private:
     bool Filter(GameEntity& entity) override { return entity.isGrabbed() && entity.isObstacle(); }
 
     void Execute(GameEntities) override {
-        if (_grabbed.Count() >= _config->minObstaclesToRattle) PlayAt(*_grabbed.begin(), _config->obstacleRattle);
+        if (_grabbed.count() >= _config->minObstaclesToRattle) PlayAt(*_grabbed.begin(), _config->obstacleRattle);
     }
 
     const GameGroup _grabbed = _contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Grabbed, GameMatcher::Obstacle));
