@@ -1,0 +1,199 @@
+#include "weapons/gun_systems.h"
+
+#include "common/pools/object_pool_service.h"
+#include "core/loop/systems.h"
+#include "enemies/owner.h"
+#include "engine/math/random.h"
+#include "engine/physics/rigidbody.h"
+#include "weapons/gun_config.h"
+
+namespace Pevrane {
+namespace {
+
+class PrewarmBulletsSystem final : public System {
+public:
+    static void Describe(Description<PrewarmBulletsSystem>& type) {
+        InjectAll(type, &PrewarmBulletsSystem::_pool, &PrewarmBulletsSystem::_config);
+    }
+
+    void Initialize() override { _pool->Prewarm(*_config->bulletTemplate, _config->bulletPrewarmCount); }
+
+private:
+    Common::IObjectPoolService* _pool = nullptr;
+    const GunConfig* _config = nullptr;
+};
+
+/// Arms the guns of a shooter that turns aggressive.
+class InitializeShootingSystem final : public GameReaction {
+public:
+    static void Describe(Description<InitializeShootingSystem>& type) {
+        InjectAll(type, &InitializeShootingSystem::_timer, &InitializeShootingSystem::_config);
+    }
+
+    explicit InitializeShootingSystem(Contexts& contexts) : Reaction(contexts, GameMatcher::Aggro) {}
+
+private:
+    bool Filter(GameEntity& entity) override { return entity.isEnemy() && entity.isAggro() && entity.isShooter(); }
+
+    void React(GameEntity& shooter) override {
+        for (GameEntity& gun : _guns) {
+            if (&OwnerOf(gun) != &shooter) continue;
+            gun.ReplaceShootInterval(_timer->ScaledTime(), ConfigOfGun(gun, *_config).initialShootDelay);
+        }
+    }
+
+    const GameGroup _guns = _contexts.game.GetGroup(GameMatcher::Gun);
+    const FrameTimer* _timer = nullptr;
+    const GunConfig* _config = nullptr;
+};
+
+/// Offers each gun whose time has come, and whose owner is after the player, the chance to fire.
+class ShootSystem : public GameplaySystem {
+public:
+    static void Describe(Description<ShootSystem>& type) {
+        InjectAll(type, &ShootSystem::_timer, &ShootSystem::_random);
+    }
+
+protected:
+    ShootSystem(Contexts& contexts, GameGroup guns) : GameplaySystem(contexts), _guns(guns) {}
+
+    virtual void OnDue(GameEntity& gun, const GameEntity& owner) = 0;
+
+    void Fire(GameEntity& gun, Vector2 intervalMinMax) {
+        gun.isShoot(true);
+        gun.ReplaceShootInterval(_timer->ScaledTime(), _random->Range(intervalMinMax.x, intervalMinMax.y));
+    }
+
+private:
+    void Step() final {
+        if (_contexts.meta.isReviveRequest()) return;
+        for (GameEntity& gun : _guns) {
+            const GameEntity& owner = OwnerOf(gun);
+            if (owner.isAggro() && owner.isEnemy() && owner.isPlayerInRange() && IsDue(gun)) OnDue(gun, owner);
+        }
+    }
+
+    bool IsDue(const GameEntity& gun) const {
+        return gun.hasShootInterval() &&
+               _timer->ScaledTime() > gun.shootInterval().timestamp + gun.shootInterval().delay;
+    }
+
+    const GameGroup _guns;
+    const FrameTimer* _timer = nullptr;
+    RandomSource* _random = nullptr;
+};
+
+class GunShootSystem final : public ShootSystem {
+public:
+    static void Describe(Description<GunShootSystem>& type) {
+        type.Base<ShootSystem>();
+        type.Inject(&GunShootSystem::_config);
+    }
+
+    explicit GunShootSystem(Contexts& contexts) : ShootSystem(contexts, contexts.game.GetGroup(GameMatcher::Gun)) {}
+
+private:
+    void OnDue(GameEntity& gun, const GameEntity& owner) override {
+        if (!gun.hasTurretGun() && !owner.isImmune()) Fire(gun, ConfigOfGun(gun, *_config).shootIntervalMinMax);
+    }
+
+    const GunConfig* _config = nullptr;
+};
+
+class BulletDirectionSystem final : public ContextsSystem {
+public:
+    using ContextsSystem::ContextsSystem;
+
+    void Execute() override {
+        for (GameEntity& bullet : _bullets) {
+            if (bullet.isRicochet()) continue;
+            Rigidbody& body = *bullet.rigidBody().value;
+            if (Length(body.Velocity()) >= shortestDirection) body.SetRotation(LookRotation(body.Velocity()));
+        }
+    }
+
+private:
+    const GameGroup _bullets = _contexts.game.GetGroup(GameMatcher::Bullet);
+};
+
+class DestroyBulletAfterTimeoutSystem final : public ContextsSystem {
+public:
+    using ContextsSystem::ContextsSystem;
+    static void Describe(Description<DestroyBulletAfterTimeoutSystem>& type) {
+        InjectAll(type, &DestroyBulletAfterTimeoutSystem::_pool, &DestroyBulletAfterTimeoutSystem::_timer);
+    }
+
+    void Execute() override {
+        for (GameEntity& projectile : _spent) {
+            if (projectile.timeout().value < _timer->ScaledTime()) _pool->Destroy(*projectile.sceneObject().instance);
+        }
+    }
+
+private:
+    const GameGroup _spent = _contexts.game.GetGroup(
+        GameMatcher::AllOf(GameMatcher::Timeout).AnyOf(GameMatcher::Bullet, GameMatcher::Rocket));
+    Common::IObjectPoolService* _pool = nullptr;
+    const FrameTimer* _timer = nullptr;
+};
+
+class PoolBulletsOnGameStateSystem final : public MetaReaction {
+public:
+    static void Describe(Description<PoolBulletsOnGameStateSystem>& type) {
+        type.Inject(&PoolBulletsOnGameStateSystem::_pool);
+    }
+
+    explicit PoolBulletsOnGameStateSystem(Contexts& contexts) : Reaction(contexts, MetaMatcher::GameState) {}
+
+private:
+    void React(MetaEntity&) override {
+        for (GameEntity& projectile : _projectiles) _pool->Destroy(*projectile.sceneObject().instance);
+    }
+
+    const GameGroup _projectiles =
+        _contexts.game.GetGroup(GameMatcher::AnyOf(GameMatcher::Bullet, GameMatcher::Rocket));
+    Common::IObjectPoolService* _pool = nullptr;
+};
+
+class TurretShootSystem final : public ShootSystem {
+public:
+    explicit TurretShootSystem(Contexts& contexts)
+        : ShootSystem(contexts, contexts.game.GetGroup(GameMatcher::TurretGun)) {}
+
+private:
+    void OnDue(GameEntity& gun, const GameEntity& owner) override {
+        const bool isBeingCarried = owner.isGrabbed() || (owner.isHold() && !owner.isHoldArrive());
+        if (isBeingCarried || (gun.hasAmmo() && gun.ammo().value <= 0)) return;
+
+        if (gun.hasAmmo()) gun.ReplaceAmmo(gun.ammo().value - 1);
+        const TurretConfig& config = *gun.turretGun().config;
+        Fire(gun, owner.isHoldArrive() ? config.grabIntervalMinMax : config.shootIntervalMinMax);
+    }
+};
+
+/// Gives a turret its one magazine as it arrives in the player's hold.
+class TurretAmmoSystem final : public GameReaction {
+public:
+    explicit TurretAmmoSystem(Contexts& contexts) : Reaction(contexts, GameMatcher::HoldArrive) {}
+
+private:
+    bool Filter(GameEntity& entity) override { return entity.isHoldArrive() && entity.isTurret(); }
+
+    void React(GameEntity&) override {
+        for (GameEntity& gun : _guns) {
+            if (!OwnerOf(gun).isHold() || gun.hasAmmo()) continue;
+            gun.AddAmmo(gun.turretGun().config->grabAmmoCount);
+            gun.ReplaceShootInterval(0, 0);
+        }
+    }
+
+    const GameGroup _guns = _contexts.game.GetGroup(GameMatcher::TurretGun);
+};
+
+}  // namespace
+
+GunSystems::GunSystems(Contexts& contexts) {
+    AddAll<PrewarmBulletsSystem, InitializeShootingSystem, GunShootSystem, BulletDirectionSystem,
+           DestroyBulletAfterTimeoutSystem, PoolBulletsOnGameStateSystem, TurretShootSystem, TurretAmmoSystem>(contexts);
+}
+
+}  // namespace Pevrane

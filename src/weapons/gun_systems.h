@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/loop/injectable_feature.h"
+
+namespace Pevrane {
+
+/// Says when guns and turrets fire, and takes bullets back to their pool.
+class GunSystems final : public InjectableFeature {
+public:
+    explicit GunSystems(Contexts& contexts);
+};
+
+}  // namespace Pevrane
