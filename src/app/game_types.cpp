@@ -6,9 +6,11 @@
 #include "core/core_types.h"
 #include "engine/engine_types.h"
 #include "feedback/feedback_types.h"
+#include "player/health/health_types.h"
 #include "publisher/ab_tests/ab_test_types.h"
 #include "publisher/publisher_types.h"
 #include "ui/ui_types.h"
+#include "weapons/weapon_types.h"
 
 namespace Pevrane {
 
@@ -17,6 +19,8 @@ TypeRegistry GameTypes() {
     RegisterEngineTypes(types);
     Common::RegisterCommonTypes(types);
     RegisterCoreTypes(types);
+    RegisterHealthTypes(types);
+    RegisterWeaponTypes(types);
     RegisterABTestTypes(types);
     RegisterFeedbackTypes(types);
     RegisterPublisherTypes(types);

@@ -193,7 +193,8 @@ private:
 
 GunSystems::GunSystems(Contexts& contexts) {
     AddAll<PrewarmBulletsSystem, InitializeShootingSystem, GunShootSystem, BulletDirectionSystem,
-           DestroyBulletAfterTimeoutSystem, PoolBulletsOnGameStateSystem, TurretShootSystem, TurretAmmoSystem>(contexts);
+           DestroyBulletAfterTimeoutSystem, PoolBulletsOnGameStateSystem, TurretShootSystem, TurretAmmoSystem>(
+        contexts);
 }
 
 }  // namespace Pevrane
