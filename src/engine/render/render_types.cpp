@@ -6,6 +6,7 @@
 #include "engine/render/figures/figure.h"
 #include "engine/render/occlusion_portal.h"
 #include "engine/render/render_world.h"
+#include "engine/render/repaint.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/runtime.h"
 
@@ -13,7 +14,7 @@ namespace Engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Model, Figure, Material, Texture, RenderTexture>();
-    types.Add<Camera, Environment, MeshRenderer, SkinnedMeshRenderer, TrailRenderer, OcclusionPortal>();
+    types.Add<Camera, Environment, MeshRenderer, SkinnedMeshRenderer, TrailRenderer, OcclusionPortal, Repaint>();
     types.Add<CameraDirector, VirtualCamera>();
     types.AddModule<RenderWorld>();
 }
