@@ -11,6 +11,7 @@
 #include "publisher/publisher_types.h"
 #include "ui/ui_types.h"
 #include "weapons/weapon_types.h"
+#include "level_objects/level_objects_types.h"
 
 namespace Pevrane {
 
@@ -25,6 +26,7 @@ TypeRegistry GameTypes() {
     RegisterFeedbackTypes(types);
     RegisterPublisherTypes(types);
     RegisterUiTypes(types);
+    RegisterLevelObjectsTypes(types);
     types.Add<BootInstaller, CoreInstaller, GameController>();
     return types;
 }

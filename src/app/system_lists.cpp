@@ -9,6 +9,9 @@
 #include "generated/systems.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
+#include "level_objects/drawbridges/drawbridge_systems.h"
+#include "level_objects/finish_line/finish_line_systems.h"
+#include "level_objects/obstacles/obstacle_systems.h"
 
 namespace Pevrane {
 
@@ -25,6 +28,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<TimerSystem>(contexts);
 
     // Crossing the finish line comes before anything that could still kill the player.
+    Add<FinishLineSystems>(contexts);
 
     // Swipes, then grabs.
 
@@ -41,6 +45,8 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     // The camera follows.
 
     // Obstacles and drawbridges.
+    Add<ObstacleSystems>(contexts);
+    Add<DrawbridgeSystems>(contexts);
 
     // Feedback on the fight: slow motion, then sound.
     Add<SoundSystem>(contexts);

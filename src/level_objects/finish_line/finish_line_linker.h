@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/entities/processors.h"
+
+namespace Pevrane {
+
+class AddFinishLineComponent final : public FlagLinker<&GameEntity::isFinishLine> {};
+
+}  // namespace Pevrane
