@@ -7,6 +7,7 @@
 #include "engine/engine_types.h"
 #include "feedback/feedback_types.h"
 #include "player/health/health_types.h"
+#include "player/player_types.h"
 #include "publisher/ab_tests/ab_test_types.h"
 #include "publisher/publisher_types.h"
 #include "ui/ui_types.h"
@@ -22,6 +23,7 @@ TypeRegistry GameTypes() {
     RegisterCoreTypes(types);
     RegisterHealthTypes(types);
     RegisterWeaponTypes(types);
+    RegisterPlayerTypes(types);
     RegisterABTestTypes(types);
     RegisterFeedbackTypes(types);
     RegisterPublisherTypes(types);

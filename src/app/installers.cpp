@@ -11,6 +11,7 @@
 #include "core/state/game_state_service.h"
 #include "core/time/timer_service.h"
 #include "feedback/sound/sound_system.h"
+#include "player/camera/camera_service.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
 
@@ -46,6 +47,7 @@ void CoreInstaller::InstallFeatures(Container& container) {
     container.Install<AdsInstaller>();
     container.Install<SceneObjectEntityInstaller>();
     container.Install<TimerInstaller>();
+    container.Install<CameraInstaller>();
     container.Install<SoundInstaller>();
 }
 

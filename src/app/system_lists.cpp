@@ -7,6 +7,9 @@
 #include "core/time/timer_system.h"
 #include "feedback/sound/sound_system.h"
 #include "generated/systems.h"
+#include "player/camera/camera_systems.h"
+#include "player/physics/physics_systems.h"
+#include "player/player_fixed_systems.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
 #include "level_objects/drawbridges/drawbridge_systems.h"
@@ -24,6 +27,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<LevelSystems>(contexts);
 
     // The world moves on. Contacts arise here, and all that follows sees them.
+    Add<PhysicsSystem>(contexts);
 
     Add<TimerSystem>(contexts);
 
@@ -37,12 +41,14 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     // The frenzy.
 
     // The player moves.
+    Add<PlayerFixedSystems>(contexts);
 
     // Enemies act.
 
     // Guns fire.
 
     // The camera follows.
+    Add<CameraSystems>(contexts);
 
     // Obstacles and drawbridges.
     Add<ObstacleSystems>(contexts);
@@ -52,6 +58,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<SoundSystem>(contexts);
 
     // Weightlessness, then the hold.
+    Add<NoGravitySystems>(contexts);
 
     // What the step has asked to be saved, and the end of its input.
     Add<SaveSystem>(contexts);

@@ -20,7 +20,7 @@ void VirtualCamera::Describe(Description<VirtualCamera>& type) {
 }
 
 void VirtualCamera::OnEnable() {
-    _isPlaced = false;
+    Cut();
     GetRuntime().Get<VirtualCameraWorld>()._cameras.push_back(this);
 }
 

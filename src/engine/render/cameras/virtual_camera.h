@@ -22,6 +22,8 @@ public:
 
     /// As of the last frame in which it was live, roll included.
     Shot GetShot() const;
+    /// Forgets its lag: the next frame shows it where it is meant to be.
+    void Cut() { _isPlaced = false; }
 
     int priority = 0;        ///< among equals, the one enabled last wins
     float blendTime = 0.5f;  ///< seconds that the director takes to come over to it

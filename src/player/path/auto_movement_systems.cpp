@@ -1,0 +1,216 @@
+#include "player/path/auto_movement_systems.h"
+
+#include "core/state/game_state_reactions.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/tween/tween_path.h"
+#include "player/path/enemy_groups.h"
+#include "player/path/player_auto_movement_system.h"
+
+namespace Pevrane {
+namespace {
+
+constexpr MovementRequest stop{};
+constexpr MovementRequest stopIfMoving{.ignoreIfStopped = true};
+
+/// A stop for as long as the checkpoint says, or else until somebody asks to go on.
+MovementRequest StopAt(GameEntity& checkpoint) {
+    return {.duration = checkpoint.hasDuration() ? checkpoint.duration().value : 0};
+}
+
+GameGroup AggressiveEnemies(GameContext& game) {
+    return game.GetGroup(GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::Aggro));
+}
+
+class StartPlayerMovementSystem final : public PlayerSystem<EnterGameStateSystem> {
+public:
+    explicit StartPlayerMovementSystem(Contexts& contexts) : PlayerSystem(contexts, GameState::Gameplay) {}
+
+private:
+    void OnEnter(GameState) override {
+        if (!IsAutoMovement()) return;
+        GameContext& game = _contexts.game;
+        const Ref<GameEntity> checkpoint = game.activeAutoPathCPEntity();
+        const bool changesSpeed = checkpoint && checkpoint->hasChangePlayerSpeed();
+        game.ReplaceAutoPathTimeScale(changesSpeed ? checkpoint->changePlayerSpeed().timeScale : 1);
+
+        if (!Player() || !Player()->hasAutoPath()) return;
+        Player()->autoPath().instance->Play();
+        Player()->isMoving(true);
+        RequestMovement(game, checkpoint ? StopAt(*checkpoint) : MovementRequest{.shouldMove = true});
+    }
+};
+
+class StopPlayerWhenEnemiesBehindSystem final : public PlayerSystem<GameplaySystem> {
+public:
+    using PlayerSystem::PlayerSystem;
+
+private:
+    void Step() override {
+        GameContext& game = _contexts.game;
+        if (!IsAutoMovement() || !game.isActiveCameraCP() || !Player() || game.hasBoss()) return;
+        const Vector3 ahead = game.activeCameraCPEntity()->transform().instance->Forward();
+        const Vector3 position = Player()->rigidBody().value->Position();
+        for (GameEntity& enemy : _enemies) {
+            if (!enemy.hasRigidBody() || Dot(ahead, enemy.rigidBody().value->Position() - position) >= 0) continue;
+            return RequestMovement(game, {.duration = _playerConfig->autoMovementConfig.enemyBehindStopDuration});
+        }
+    }
+
+    const GameGroup _enemies = AggressiveEnemies(_contexts.game);
+};
+
+/// Makes one request for all that its trigger has collected.
+template <class E, auto context>
+class RequestingSystem : public PlayerSystem<Reaction<E, context>> {
+protected:
+    RequestingSystem(Contexts& contexts, const EntityTrigger<E>& trigger, const MovementRequest& request)
+        : PlayerSystem<Reaction<E, context>>(contexts, trigger), _request(request) {}
+
+private:
+    void Execute(EntitySpan<E>) final {
+        if (this->IsAutoMovement()) RequestMovement(this->_contexts.game, _request);
+    }
+
+    MovementRequest _request;
+};
+using GameRequestingSystem = RequestingSystem<GameEntity, &Contexts::game>;
+
+class StopPlayerOnDeathSystem final : public GameRequestingSystem {
+public:
+    explicit StopPlayerOnDeathSystem(Contexts& contexts) : RequestingSystem(contexts, GameMatcher::Dead, stop) {}
+
+private:
+    bool Filter(GameEntity& entity) override { return entity.isDead() && entity.isPlayer(); }
+};
+
+class StopPlayerOnReviveSystem final : public RequestingSystem<MetaEntity, &Contexts::meta> {
+public:
+    explicit StopPlayerOnReviveSystem(Contexts& contexts)
+        : RequestingSystem(contexts, MetaMatcher::ReviveRequest, stop) {}
+};
+
+class StopPlayerOnGrabSystem final : public GameRequestingSystem {
+public:
+    explicit StopPlayerOnGrabSystem(Contexts& contexts)
+        : RequestingSystem(contexts, GameMatcher::ConfirmedGrab, stopIfMoving) {}
+};
+
+class StopPlayerOnHoldSystem final : public GameRequestingSystem {
+public:
+    explicit StopPlayerOnHoldSystem(Contexts& contexts)
+        : RequestingSystem(contexts, GameMatcher::HoldForce, stopIfMoving) {}
+};
+
+/// Any checkpoint ends a speed-up when the fight is over, but only one that says so ends a slow-down.
+class RevertSpeedOnNoEnemySystem final : public GameReaction {
+public:
+    explicit RevertSpeedOnNoEnemySystem(Contexts& contexts) : Reaction(contexts, GameMatcher::Enemy.Removed()) {}
+
+private:
+    bool Filter(GameEntity& entity) override { return entity.isEnabled() && !entity.isEnemy(); }
+    void Execute(GameEntities) override {
+        GameContext& game = _contexts.game;
+        const Ref<GameEntity> checkpoint = game.activeAutoPathCPEntity();
+        if (!IsGameplay(_contexts) || !checkpoint || !game.hasAutoPathTimeScale()) return;
+        if (!checkpoint->isRevertSpeed() && game.autoPathTimeScale().value < 1) return;
+        if (!_enemies.IsEmpty() || (checkpoint->hasKillEnemyGroups() && !IsCleared(*checkpoint))) return;
+        game.ReplaceAutoPathTimeScale(1);
+    }
+
+    const GameGroup _enemies = AggressiveEnemies(_contexts.game);
+};
+
+class ReachAutoPathCPSystem final : public PlayerTriggerSystem {
+public:
+    using PlayerTriggerSystem::PlayerTriggerSystem;
+
+private:
+    bool FilterTriggerEntity(GameEntity& entity) override { return entity.isAutoPathCP(); }
+    void Execute(InputEntity&, GameEntity&, GameEntity& checkpoint) override {
+        if (!IsAutoMovement()) return;
+        GameContext& game = _contexts.game;
+        checkpoint.isReached(true);
+        if (const Ref<GameEntity> last = game.activeAutoPathCPEntity()) last->isActiveAutoPathCP(false);
+        checkpoint.isActiveAutoPathCP(true);
+
+        if (checkpoint.isStopPlayerCP()) {
+            CancelFollowUp(game);
+            RequestMovement(game, StopAt(checkpoint));
+        }
+        if (checkpoint.hasChangePlayerSpeed() && !(checkpoint.isRevertSpeed() && IsFightOver(checkpoint)))
+            game.ReplaceAutoPathTimeScale(checkpoint.changePlayerSpeed().timeScale);
+    }
+};
+
+class MovePlayerOnCPEnemyGroupsKilledSystem final : public PlayerSystem<GameplaySystem> {
+public:
+    using PlayerSystem::PlayerSystem;
+
+private:
+    void Step() override {
+        if (!IsAutoMovement() || !IsAtStopCheckpoint(_contexts.game) || !Player() || Player()->isMoving()) return;
+        GameEntity& checkpoint = *_contexts.game.activeAutoPathCPEntity();
+        if (checkpoint.isDelayed() || !IsCleared(checkpoint)) return;
+        RequestMovement(_contexts.game,
+                        {.shouldMove = true, .delay = checkpoint.hasDelay() ? checkpoint.delay().value : 0});
+    }
+};
+
+/// Goes on when the hands are free, unless something else has the say.
+class ReleaseSystem : public GameRequestingSystem {
+protected:
+    ReleaseSystem(Contexts& contexts, const EntityTrigger<GameEntity>& trigger)
+        : RequestingSystem(contexts, trigger, {.shouldMove = true, .ignoreIfMoving = true}) {}
+
+    bool Filter(GameEntity& entity) override {
+        return IsStillTriggered(entity) && !_contexts.meta.isReviveRequest() && !IsAtStopCheckpoint(_contexts.game);
+    }
+};
+
+class MovePlayerOnGrabReleaseSystem final : public ReleaseSystem {
+public:
+    explicit MovePlayerOnGrabReleaseSystem(Contexts& contexts)
+        : ReleaseSystem(contexts, GameMatcher::ConfirmedGrab.Removed()) {}
+
+private:
+    bool Filter(GameEntity& entity) override { return ReleaseSystem::Filter(entity) && !_contexts.game.isHoldForce(); }
+};
+
+class MovePlayerOnHoldReleaseSystem final : public ReleaseSystem {
+public:
+    explicit MovePlayerOnHoldReleaseSystem(Contexts& contexts)
+        : ReleaseSystem(contexts, GameMatcher::HoldForce.Removed()) {}
+};
+
+class AutoPathTimeScaleSystem final : public PlayerSystem<GameReaction> {
+public:
+    explicit AutoPathTimeScaleSystem(Contexts& contexts) : PlayerSystem(contexts, GameMatcher::AutoPathTimeScale) {}
+
+private:
+    void React(GameEntity& entity) override {
+        if (IsAutoMovement() && IsGameplay(_contexts) && Player() && Player()->isMoving())
+            SetPathTimeScale(*Player(), entity.autoPathTimeScale().value);
+    }
+};
+
+class StopPlayerOnGameOverSystem final : public PlayerSystem<EnterGameStateSystem> {
+public:
+    explicit StopPlayerOnGameOverSystem(Contexts& contexts) : PlayerSystem(contexts, GameState::GameOver) {}
+
+private:
+    void OnEnter(GameState) override {
+        if (IsAutoMovement() && Player()) SetPathTimeScale(*Player(), 0);
+    }
+};
+
+}  // namespace
+
+AutoMovementSystems::AutoMovementSystems(Contexts& contexts) {
+    AddAll<StartPlayerMovementSystem, StopPlayerWhenEnemiesBehindSystem, StopPlayerOnDeathSystem,
+           StopPlayerOnReviveSystem, StopPlayerOnGrabSystem, StopPlayerOnHoldSystem, RevertSpeedOnNoEnemySystem,
+           ReachAutoPathCPSystem, MovePlayerOnCPEnemyGroupsKilledSystem, MovePlayerOnGrabReleaseSystem,
+           MovePlayerOnHoldReleaseSystem, AutoPathTimeScaleSystem, PlayerAutoMovementSystem,
+           StopPlayerOnGameOverSystem>(contexts);
+}
+
+}  // namespace Pevrane
