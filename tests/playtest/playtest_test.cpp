@@ -1,0 +1,62 @@
+#include <cstdio>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "engine/base/files.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = 0;
+    std::vector<nlohmann::json> levels;
+};
+
+Outcome Playtest(const std::string& arguments) {
+    Outcome outcome;
+    FILE* output = popen(fmt::format("'{}' {}", PLAYTEST, arguments).c_str(), "r");
+    for (char line[512]; std::fgets(line, sizeof line, output);) outcome.levels.push_back(nlohmann::json::parse(line));
+    const int status = pclose(output);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+TEST(Playtest, AMonkeyPlaysForTenMinutesWithoutAnError) {
+    double seconds = 0;
+    for (int run = 0; seconds < 600; ++run) {
+        const std::string arguments = fmt::format("--policy monkey --seed {0} --zone {0} --levels 3 --seconds 50", run);
+        const Outcome outcome = Playtest(arguments);
+        ASSERT_EQ(outcome.exitCode, 0) << arguments;
+        ASSERT_EQ(outcome.levels.size(), 3) << arguments;
+        for (const nlohmann::json& level : outcome.levels) seconds += level["seconds"].get<double>();
+    }
+}
+
+TEST(Playtest, OneSeedGivesOneOutcome) {
+    const auto hashOf = [](int seed) {
+        return Playtest(fmt::format("--policy monkey --seconds 10 --seed {}", seed)).levels.at(0)["hash"];
+    };
+    const nlohmann::json first = hashOf(1);
+    EXPECT_EQ(hashOf(1), first);
+    EXPECT_NE(hashOf(2), first);
+}
+
+TEST(Playtest, GoesOnFromTheStoredLevel) {
+    const Engine::TemporaryFolder data;
+    const std::string arguments = fmt::format("--policy idle --seconds 1 --data '{}'", data.Path().string());
+    const Outcome first = Playtest(arguments + " --zone 1 --level 0 --levels 2");
+    ASSERT_EQ(first.levels.size(), 2);
+    EXPECT_EQ(first.levels[0]["result"], "Timeout");
+
+    const nlohmann::json resumed = Playtest(arguments).levels.at(0);
+    EXPECT_EQ(resumed["zone"], 1);
+    EXPECT_EQ(resumed["level"], 1);
+}
+
+TEST(Playtest, ExitsWithTwoWhenTheGameCannotStart) {
+    const Engine::TemporaryFolder empty;
+    EXPECT_EQ(Playtest(fmt::format("--assets '{}'", empty.Path().string())).exitCode, 2);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "level_report.h"
+
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/physics/physics_world.h"
+
+namespace Pevrane {
+namespace {
+
+long ResidentKilobytes() {
+    long totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+}  // namespace
+
+LevelReport::LevelReport(Session& session)
+    : _zone(session.GetContexts().meta.currentZone().number), _level(session.GetContexts().meta.currentLevel().number) {
+    Watch(session);
+}
+
+void LevelReport::Watch(Session& session) {
+    GameContext& game = session.GetContexts().game;
+    game.GetGroup(GameMatcher::Dead).OnEntityAdded(this, [this](GameEntity& dead) {
+        _kills += dead.isEnemy() || dead.hasEnemyGroupId();
+    });
+    game.GetGroup(GameMatcher::DamageTimestamp).OnEntityAdded(this, [this](GameEntity&) { ++_hits; });
+    session.GetRuntime().On(Phase::BeforeStep).Add(this, [this, &session] { HashStep(session); });
+}
+
+void LevelReport::HashStep(Session& session) {
+    session.GetRuntime().Get<PhysicsWorld>().ForEachBody(
+        [this](const Rigidbody& body) { _hash.AddValue(body.Position()).AddValue(body.Rotation()); });
+    for (const ContextBase* context : session.GetContexts().allContexts()) _hash.AddValue(context->count());
+}
+
+std::string LevelReport::ToJson(std::string_view result, double seconds, int errors) const {
+    return fmt::format(R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"errors":{},)"
+                       R"("hash":"{:016x}","rssKb":{}}})",
+                       _zone, _level, result, seconds, _kills, _hits, errors, _hash.Value(), ResidentKilobytes());
+}
+
+}  // namespace Pevrane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/checksum.h"
+#include "session.h"
+
+namespace Pevrane {
+
+/// What happened in one level.
+class LevelReport final : public Referable {
+public:
+    /// For the level that the session has loaded.
+    explicit LevelReport(Session& session);
+
+    /// Counts what happens in that session from now on.
+    void Watch(Session& session);
+    /// One line of JSON.
+    std::string ToJson(std::string_view result, double seconds, int errors) const;
+
+private:
+    void HashStep(Session& session);
+
+    int _zone;
+    int _level;
+    int _kills = 0;
+    int _hits = 0;
+    Checksum _hash;
+};
+
+}  // namespace Pevrane
