@@ -6,6 +6,7 @@
 #include "core/core_types.h"
 #include "engine/engine_types.h"
 #include "feedback/feedback_types.h"
+#include "force/force_types.h"
 #include "player/health/health_types.h"
 #include "player/player_types.h"
 #include "publisher/ab_tests/ab_test_types.h"
@@ -21,6 +22,7 @@ TypeRegistry GameTypes() {
     RegisterEngineTypes(types);
     Common::RegisterCommonTypes(types);
     RegisterCoreTypes(types);
+    RegisterForceTypes(types);
     RegisterHealthTypes(types);
     RegisterWeaponTypes(types);
     RegisterPlayerTypes(types);

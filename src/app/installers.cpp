@@ -12,6 +12,8 @@
 #include "core/time/timer_service.h"
 #include "feedback/sound/sound_system.h"
 #include "player/camera/camera_service.h"
+#include "force/level/incremental_service.h"
+#include "force/swipe/force_swipe_config.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
 
@@ -29,6 +31,7 @@ void CoreInstaller::InstallBindings(Container& container) {
     container.BindInstance(Contexts::sharedInstance());
     container.Bind<VariableStepSystems>();
     container.Bind<FixedStepSystems>();
+    container.BindFound<IAimLayers>([](Container& core) -> IAimLayers& { return core.Resolve<ForceSwipeConfig>(); });
 
     auto* controller = container.Resolve<SceneManager>().Find<GameController>();
     if (!controller) throw Error("the core scene has no GameController");
@@ -49,6 +52,7 @@ void CoreInstaller::InstallFeatures(Container& container) {
     container.Install<TimerInstaller>();
     container.Install<CameraInstaller>();
     container.Install<SoundInstaller>();
+    container.Install<IncrementalInstaller>();
 }
 
 }  // namespace Pevrane

@@ -6,6 +6,9 @@
 #include "core/state/game_state_system.h"
 #include "core/time/timer_system.h"
 #include "feedback/sound/sound_system.h"
+#include "force/frenzy/frenzy_system.h"
+#include "force/grab/force_grab_systems.h"
+#include "force/swipe/force_swipe_systems.h"
 #include "generated/systems.h"
 #include "player/camera/camera_systems.h"
 #include "player/physics/physics_systems.h"
@@ -39,6 +42,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     // Damage to the player.
 
     // The frenzy.
+    Add<FrenzySystem>(contexts);
 
     // The player moves.
     Add<PlayerFixedSystems>(contexts);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
+#include "engine/scene/behaviour.h"
 
 namespace Engine {
 
@@ -65,6 +65,23 @@ public:
 protected:
     ~ISubmitHandler() = default;
 };
+
+/// The component, if it is a live behaviour that implements the handler.
+template <class Handler>
+Behaviour* LiveHandler(Component& component) {
+    auto* behaviour = dynamic_cast<Handler*>(&component) ? dynamic_cast<Behaviour*>(&component) : nullptr;
+    return behaviour && behaviour->IsLive() ? behaviour : nullptr;
+}
+
+/// Calls the object's live handlers of that kind, which is also how a handler passes an event on.
+template <class Handler, class... Args>
+void Tell(Ref<SceneObject> object, void (Handler::*method)(const Args&...), const Args&... args) {
+    for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
+        if (Behaviour* behaviour = LiveHandler<Handler>(*object->Components()[i])) {
+            behaviour->Guard([&] { (dynamic_cast<Handler*>(behaviour)->*method)(args...); });
+        }
+    }
+}
 
 /// Tells the object's enabled submit handlers, which is how a key presses a button.
 void Submit(SceneObject& object);

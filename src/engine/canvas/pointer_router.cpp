@@ -10,12 +10,6 @@ namespace {
 /// Inches that a press strays before it is a drag.
 constexpr float dragThreshold = 0.05f;
 
-template <class Handler>
-Behaviour* LiveHandler(Component& component) {
-    auto* behaviour = dynamic_cast<Handler*>(&component) ? dynamic_cast<Behaviour*>(&component) : nullptr;
-    return behaviour && behaviour->IsLive() ? behaviour : nullptr;
-}
-
 template <class... Handlers>
 bool Handles(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](auto& it) { return (LiveHandler<Handlers>(*it) || ...); });
@@ -29,15 +23,6 @@ SceneObject* NearestHandling(SceneObject* object) {
 
 SceneObject* NearestPressable(SceneObject* object) {
     return NearestHandling<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(object);
-}
-
-template <class Handler, class... Args>
-void Tell(Ref<SceneObject> object, void (Handler::*method)(const Args&...), const Args&... args) {
-    for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
-        if (Behaviour* behaviour = LiveHandler<Handler>(*object->Components()[i])) {
-            behaviour->Guard([&] { (dynamic_cast<Handler*>(behaviour)->*method)(args...); });
-        }
-    }
 }
 
 bool Covers(const SceneObject& object, Vector2 pixel) {

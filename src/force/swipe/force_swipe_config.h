@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/input/aim_layers.h"
 #include "engine/assets/record.h"
-#include "engine/math/layer.h"
 #include "engine/math/vector.h"
-#include "generated/engine_names.h"
 
 namespace Engine {
 class Template;
@@ -13,9 +12,12 @@ namespace Pevrane {
 
 /// Tunes the swipe: a stroke of the finger that sends a force along a corridor in the world.
 /// A push lasts one physics step, so an acceleration of 50 adds one metre per second.
-class ForceSwipeConfig final : public Record {
+class ForceSwipeConfig final : public Record, public IAimLayers {
 public:
     static void Describe(Description<ForceSwipeConfig>& type);
+
+    LayerMask Swipeable() const override { return swipeableLayer; }
+    LayerMask Blocking() const override { return forceBlockLayer; }
 
     bool isForceStartFromPlayer = false;  ///< the corridor starts at the player, not where the stroke began
     LayerMask detectionRaycastLayer;      ///< what a stroke can begin on
