@@ -7,13 +7,12 @@
 #include "engine/engine_types.h"
 #include "feedback/feedback_types.h"
 #include "force/force_types.h"
+#include "level_objects/level_objects_types.h"
 #include "player/health/health_types.h"
 #include "player/player_types.h"
-#include "publisher/ab_tests/ab_test_types.h"
 #include "publisher/publisher_types.h"
 #include "ui/ui_types.h"
 #include "weapons/weapon_types.h"
-#include "level_objects/level_objects_types.h"
 
 namespace Pevrane {
 
@@ -26,7 +25,6 @@ TypeRegistry GameTypes() {
     RegisterHealthTypes(types);
     RegisterWeaponTypes(types);
     RegisterPlayerTypes(types);
-    RegisterABTestTypes(types);
     RegisterFeedbackTypes(types);
     RegisterPublisherTypes(types);
     RegisterUiTypes(types);

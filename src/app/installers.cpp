@@ -16,12 +16,14 @@
 #include "force/swipe/force_swipe_config.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
+#include "publisher/ud_boot_operation.h"
 
 namespace Pevrane {
 
 void BootInstaller::InstallBindings(Container& container) {
     container.BindInstance(Contexts::sharedInstance());
     container.Install<Common::StorageInstaller>();
+    container.Bind<IPreBootOperation>().To<UDBootOperation>();
     container.Install<LevelInstaller>();
     container.Install<GameStateInstaller>();
     container.Bind<FrameTimer>();

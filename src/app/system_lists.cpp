@@ -5,19 +5,20 @@
 #include "core/save/save_system.h"
 #include "core/state/game_state_system.h"
 #include "core/time/timer_system.h"
+#include "feedback/slow_motion/slow_motion_systems.h"
 #include "feedback/sound/sound_system.h"
 #include "force/frenzy/frenzy_system.h"
 #include "force/grab/force_grab_systems.h"
 #include "force/swipe/force_swipe_systems.h"
 #include "generated/systems.h"
+#include "level_objects/drawbridges/drawbridge_systems.h"
+#include "level_objects/finish_line/finish_line_systems.h"
+#include "level_objects/obstacles/obstacle_systems.h"
 #include "player/camera/camera_systems.h"
 #include "player/physics/physics_systems.h"
 #include "player/player_fixed_systems.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
-#include "level_objects/drawbridges/drawbridge_systems.h"
-#include "level_objects/finish_line/finish_line_systems.h"
-#include "level_objects/obstacles/obstacle_systems.h"
 
 namespace Pevrane {
 
@@ -59,6 +60,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<DrawbridgeSystems>(contexts);
 
     // Feedback on the fight: slow motion, then sound.
+    Add<SlowMotionSystems>(contexts);
     Add<SoundSystem>(contexts);
 
     // Weightlessness, then the hold.

@@ -1,5 +1,6 @@
 #include "feedback/feedback_types.h"
 
+#include "feedback/slow_motion/slow_motion_config.h"
 #include "feedback/sound/audio_source_view.h"
 #include "feedback/sound/boss_sound_behaviour.h"
 #include "feedback/sound/sound_buttons.h"
@@ -9,6 +10,7 @@
 namespace Pevrane {
 
 void RegisterFeedbackTypes(TypeRegistry& types) {
+    types.Add<SlowMotionConfig>();
     types.Add<SoundConfig, EnemySounds, BossSounds>();
     types.Add<AudioSourceView, BossSoundBehaviour, ButtonSound, ToggleSoundButton, WindowSound>();
 }

@@ -3,6 +3,7 @@
 #include "core/state/game_state.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "ui/levels/level_change.h"
 
 namespace Pevrane {
 namespace {
@@ -26,11 +27,8 @@ Routine Policy::LeaveLevel() {
     for (;;) {
         co_await RealSeconds(readingTime);
         const std::vector<Button*> buttons = ButtonsInReach();
-        const auto found = std::ranges::find_if(buttons, [](const Button* button) {
-            return std::ranges::any_of(button->Object().Components(), [](const auto& component) {
-                return component->Type().name == "ContinueGameRequestButton";
-            });
-        });
+        const auto found = std::ranges::find_if(
+            buttons, [](const Button* button) { return button->Object().Find<ContinueGameRequestButton>(); });
         if (found != buttons.end()) co_await Press(**found);
     }
 }

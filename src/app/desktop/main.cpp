@@ -1,10 +1,11 @@
 #include "app/game_types.h"
+#include "core/product.h"
 #include "engine/platform/sdl/window_platform.h"
 #include "engine/scene/runtime.h"
 
 int main() {
     try {
-        Engine::WindowPlatform platform("Kelvrim", "kelvrim");
+        Engine::WindowPlatform platform(Pevrane::productName, "kelvrim");
         Engine::Runtime runtime(platform, Pevrane::GameTypes(), Engine::ContentFolders::OfThisBuild());
         runtime.Scenes().LoadNow(Pevrane::bootScene);
         return runtime.Run();

@@ -35,7 +35,7 @@ GameConfiguration& ABTestConfigMap::MergeVariant(Ref<ConfigVariant> variant) con
 }
 
 std::string ABTestConfigMap::GetUlvoroCohortName() {
-    return "Default";
+    return UlvoroDunmo::GetPlayerCohortName();
 }
 
 }  // namespace Pevrane
