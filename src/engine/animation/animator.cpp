@@ -124,9 +124,13 @@ Animator::Playback& Animator::Playing() {
 }
 
 void Animator::Advance() {
+    Step((unscaledTime ? Time().UnscaledDelta() : Time().Delta()) * speed);
+}
+
+void Animator::Step(float seconds) {
     const std::shared_ptr<Playback> playback = _playback;
     if (!playback) return;
-    playback->Step((unscaledTime ? Time().UnscaledDelta() : Time().Delta()) * speed);
+    playback->Step(seconds);
     playback->Notify();
     if (playback == _playback && IsLive()) playback->Show();
 }

@@ -37,6 +37,9 @@ public:
     /// Goes to a state of whichever layer has it, over `fade` seconds.
     void Play(std::string_view state, float fade = 0);
 
+    /// Takes the transitions that are open and poses the objects at once, without letting time pass.
+    void ShowNow() { Step(0); }
+
     /// Puts all that is animated back as it was first found, and starts the graph afresh. Call it after changing
     /// `graph` or replacing objects that the clips name.
     void Rebind();
@@ -53,6 +56,7 @@ private:
 
     Playback& Playing();
     void Advance();
+    void Step(float seconds);
 
     std::shared_ptr<Playback> _playback;  ///< shared with a frame in progress, whose callbacks may rebind
     bool _listed = false;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/entities/scene_object_entity.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/rigidbody.h"
+
+namespace Pevrane {
+
+/// Null when the link or its entity is gone.
+inline Ref<GameEntity> EntityBehind(const Ref<SceneObjectEntity>& link) {
+    return link ? link->Entity() : nullptr;
+}
+
+/// Null for an enemy that belongs to none.
+inline Ref<GameEntity> GroupOf(const GameEntity& enemy) {
+    return enemy.hasEnemyGroupId() ? EntityBehind(enemy.enemyGroupId().value) : nullptr;
+}
+
+/// Whether a gun, a piece of armour or another part names that enemy as its owner.
+inline bool BelongsTo(const GameEntity& part, const GameEntity& enemy) {
+    return part.hasEnemyId() && EntityBehind(part.enemyId().value).Get() == &enemy;
+}
+
+/// Does nothing to an enemy without an agent.
+inline void SetWalking(const GameEntity& enemy, bool walking) {
+    if (enemy.hasNavAgent()) enemy.navAgent().instance->SetEnabled(walking);
+}
+
+inline Vector3 BodyPosition(const GameEntity& entity) {
+    return entity.rigidBody().value->Position();
+}
+
+}  // namespace Pevrane

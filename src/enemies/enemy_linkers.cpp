@@ -1,0 +1,88 @@
+#include "enemies/enemy_linkers.h"
+
+#include "enemies/enemy_config.h"
+#include "enemies/ragdoll/bones.h"
+#include "engine/navigation/nav_agent.h"
+
+namespace Pevrane {
+
+void AddRunnerComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
+    if (!link.Entity()->hasNavAgent()) {
+        throw ContentError(link.Object().Origin(), "the runner {} needs a NavAgent and an AddNavAgentComponent",
+                           link.Object().Path());
+    }
+    link.Entity()->isRunner(true);
+}
+
+void AddSumoResistanceComponent::Describe(Description<AddSumoResistanceComponent>& type) {
+    type.Inject(&AddSumoResistanceComponent::_config);
+}
+
+void AddSumoResistanceComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
+    link.Entity()->AddHitResistance(_config->sumo.hitResistance);
+}
+
+void AddEnemyGroupIdComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
+    const SceneObject* parent = Object().Parent();
+    link.Entity()->AddEnemyGroupId(parent ? parent->FindInParents<SceneObjectEntity>() : nullptr);
+}
+
+void AddEnemyIdComponent::Describe(Description<AddEnemyIdComponent>& type) {
+    type.Field("enemyGoe", &AddEnemyIdComponent::enemyGoe);
+}
+
+void AddEnemyIdComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
+    link.Entity()->AddEnemyId(enemyGoe);
+}
+
+void AddAwakeTimestampComponent::Describe(Description<AddAwakeTimestampComponent>& type) {
+    type.Field("awakeDelay", &AddAwakeTimestampComponent::awakeDelay).AtLeast(0);
+}
+
+void AddAwakeTimestampComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
+    link.Entity()->AddAwakeTimeStamp(awakeDelay);
+}
+
+void AddNavAgentComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
+    link.Entity()->AddNavAgent(&Object().Get<NavAgent>());
+}
+
+void AddRagdollComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
+    link.Entity()->AddRagdoll(BonesOf(Object(), Object().Find<Rigidbody>()));
+}
+
+void AddHitResistanceComponent::Describe(Description<AddHitResistanceComponent>& type) {
+    type.Field("resistance", &AddHitResistanceComponent::resistance).Above(0);
+}
+
+void AddHitResistanceComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
+    link.Entity()->AddHitResistance(resistance);
+}
+
+void AddHostageTakenComponent::Describe(Description<AddHostageTakenComponent>& type) {
+    type.Field("hostageGoe", &AddHostageTakenComponent::hostageGoe);
+    type.Field("timeToKill", &AddHostageTakenComponent::timeToKill).AtLeast(0);
+}
+
+void AddHostageTakenComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
+    link.Entity()->AddHostageTaken(hostageGoe, timeToKill);
+}
+
+void AddHiddenEnemyGroupsComponent::Describe(Description<AddHiddenEnemyGroupsComponent>& type) {
+    type.Field("enemyGroups", &AddHiddenEnemyGroupsComponent::enemyGroups);
+}
+
+void AddHiddenEnemyGroupsComponent::OnLinked(GameEntity&) {
+    if (!enemyGroups.empty()) Start(ListGroups());
+}
+
+Routine AddHiddenEnemyGroupsComponent::ListGroups() {
+    co_await NextFrame();  // the groups may be linked after the checkpoint
+    std::vector<Ref<GameEntity>> groups;
+    for (const Ref<SceneObjectEntity>& group : enemyGroups) {
+        if (group) groups.push_back(group->Entity());
+    }
+    if (_entity) _entity->AddHiddenEnemyGroups(groups);
+}
+
+}  // namespace Pevrane

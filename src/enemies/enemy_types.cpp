@@ -1,0 +1,32 @@
+#include "enemies/enemy_types.h"
+
+#include "enemies/armour/armour_behaviours.h"
+#include "enemies/enemy_config.h"
+#include "enemies/enemy_linkers.h"
+#include "enemies/ragdoll/get_up.h"
+#include "enemies/ragdoll/ragdoll_behaviour.h"
+#include "enemies/views/enemy_animation.h"
+#include "enemies/views/enemy_looks.h"
+#include "enemies/views/enemy_sounds.h"
+#include "enemies/views/off_screen_indicator.h"
+
+namespace Pevrane {
+
+void RegisterEnemyTypes(TypeRegistry& types) {
+    types.Add<EnemyConfig>();
+
+    types.Add<AddEnemyComponent, AddEnemyGroupComponent, AddRunnerComponent, AddShooterComponent,
+              AddEnemyAbductorComponent, AddHiddenComponent, AddCustomRotationComponent, AddGrabInstantKillComponent,
+              AddPushableComponent, AddSumoComponent, AddSumoResistanceComponent, AddArmouredComponent>();
+    types.Add<AddEnemyGroupIdComponent, AddEnemyIdComponent, AddAwakeTimestampComponent, AddNavAgentComponent,
+              AddRagdollComponent, AddHitResistanceComponent, AddHostageTakenComponent, AddHiddenEnemyGroupsComponent,
+              AddArmourComponent>();
+
+    types.Add<EnableOnArmourRemoval, SetRotationOnArmourRemoved>();
+    types.Add<RagdollBehaviour, RagdollGetUpBehaviour, GetUpAfterGrabBehaviour>();
+    types.Add<EnemyAnimationBehaviour, EnemySumoAnimationBehaviour, EnemyShooterAnimationBehaviour>();
+    types.Add<EnemyRenderBehaviour, SumoRendererBehaviour, EnemyGroupBehaviour>();
+    types.Add<EnemySoundBehaviour, EnemyHitSoundBehaviour, OffScreenIndicator>();
+}
+
+}  // namespace Pevrane

@@ -1,0 +1,144 @@
+#include "enemies/ragdoll/get_up.h"
+
+#include "enemies/enemy_config.h"
+#include "engine/physics/physics_world.h"
+
+namespace Pevrane {
+namespace {
+
+constexpr ParameterId getUpBack{"GetUpBack"};
+constexpr ParameterId getUpBelly{"GetUpBelly"};
+
+constexpr float groundReach = 0.5f;       ///< metres
+constexpr float restingSpeedSqr = 0.02f;  ///< (m/s)²
+constexpr Vector3 standInGravity{0, -9.81f, 0};
+
+}  // namespace
+
+void RagdollGetUpBehaviour::Describe(Description<RagdollGetUpBehaviour>& type) {
+    type.Field("animator", &RagdollGetUpBehaviour::animator).Required();
+    type.Field("ragdollRigidbody", &RagdollGetUpBehaviour::ragdollRigidbody).Required();
+    type.Field("mainRigidbody", &RagdollGetUpBehaviour::mainRigidbody).Required();
+    type.Field("footL", &RagdollGetUpBehaviour::footL).Required();
+    type.Field("footR", &RagdollGetUpBehaviour::footR).Required();
+    InjectAll(type, &RagdollGetUpBehaviour::_config, &RagdollGetUpBehaviour::_physics);
+}
+
+void RagdollGetUpBehaviour::OnEnable() {
+    _bones = BonesOf(Object(), mainRigidbody.Get());
+    _agent = Object().FindInParents<NavAgent>();
+    _standingFrozen = mainRigidbody->Frozen();
+    InitAnimator();
+}
+
+void RagdollGetUpBehaviour::InitAnimator() {
+    animator->SetEnabled(true);
+    _backDirection = MeasurePose(getUpBack);
+    _bellyDirection = MeasurePose(getUpBelly);
+    animator->Rebind();
+}
+
+Vector3 RagdollGetUpBehaviour::MeasurePose(ParameterId trigger) {
+    animator->SetTrigger(trigger);
+    animator->ShowNow();
+    return GetTransform().DirectionToLocal(LyingDirection());
+}
+
+void RagdollGetUpBehaviour::GetUp() {
+    mainRigidbody->SetKinematic(true);
+    if (_agent) _agent->SetEnabled(false);
+    _isBack = ragdollRigidbody->GetTransform().Forward().y >= 0;
+    StopRoutines();
+    Start(AnimateGetUp());
+}
+
+Routine RagdollGetUpBehaviour::AnimateGetUp() {
+    co_await Seconds(_config->sumo.lyingTime);
+    RelocateParentToRagdollPosition();
+    RotateParentToRagdollRotation();
+    SwitchRagdoll(false);
+    animator->SetTrigger(_isBack ? getUpBack : getUpBelly);
+
+    co_await Seconds(_config->sumo.getUpTime);
+    mainRigidbody->SetFrozen(_standingFrozen);
+    mainRigidbody->SetKinematic(false);
+    if (_agent) _agent->SetEnabled(true);
+}
+
+// Loose bones stay where they are when the body above them is put elsewhere.
+void RagdollGetUpBehaviour::RelocateParentToRagdollPosition() {
+    mainRigidbody->SetPosition(GroundUnder(*ragdollRigidbody).value_or(ragdollRigidbody->Position()));
+}
+
+void RagdollGetUpBehaviour::RotateParentToRagdollRotation() {
+    const float turn = SignedAngle(_isBack ? _backDirection : _bellyDirection, LyingDirection(), Axis::up);
+    mainRigidbody->SetRotation(AngleAxis(turn, Axis::up));
+}
+
+Vector3 RagdollGetUpBehaviour::LyingDirection() const {
+    const Vector3 feet = (footL->GetTransform().Position() + footR->GetTransform().Position()) / 2.0f;
+    return Flattened(ragdollRigidbody->GetTransform().Position() - feet);
+}
+
+std::optional<Vector3> RagdollGetUpBehaviour::GroundUnder(const Rigidbody& bone) const {
+    const auto hit = _physics->CastRay({bone.Position(), -Axis::up}, groundReach, _config->sumo.getUpLayers);
+    return hit ? std::optional(hit->point) : std::nullopt;
+}
+
+void RagdollGetUpBehaviour::ApplyCustomForce(Vector3 force, ForceMode mode) {
+    for (const Ref<Rigidbody>& bone : _bones) bone->AddForce(force, mode);
+    mainRigidbody->SetPosition(ragdollRigidbody->Position());
+}
+
+void RagdollGetUpBehaviour::SwitchRagdoll(bool loose) {
+    for (const Ref<Rigidbody>& bone : _bones) {
+        SetLoose(*bone, loose);
+        bone->SetUseGravity(loose);
+    }
+    animator->SetEnabled(!loose);
+}
+
+void GetUpAfterGrabBehaviour::Describe(Description<GetUpAfterGrabBehaviour>& type) {
+    type.Field("ragdollGetUp", &GetUpAfterGrabBehaviour::ragdollGetUp).Required();
+    type.Field("groundCheckBody", &GetUpAfterGrabBehaviour::groundCheckBody).Required();
+    type.Field("enemyTrigger", &GetUpAfterGrabBehaviour::enemyTrigger).Required();
+    type.Method("Click", &GetUpAfterGrabBehaviour::Click);
+    type.Inject(&GetUpAfterGrabBehaviour::_config);
+}
+
+void GetUpAfterGrabBehaviour::OnLinked(GameEntity& entity) {
+    entity.AddGrabbedListener(this);
+    entity.AddDeadListener(this);
+}
+
+void GetUpAfterGrabBehaviour::OnGrabbed(GameEntity&) {
+    _wasGrabbed = true;
+    enemyTrigger->SetActive(false);
+}
+
+void GetUpAfterGrabBehaviour::OnPhysicsStep() {
+    // While a force is pending, the figure only seems to be at rest.
+    if (!_wasGrabbed || !_entity || _entity->isGrabbed() || _entity->isDead() || _entity->hasForce()) return;
+    if (_contexts->game.isNoGravity()) ragdollGetUp->ApplyCustomForce(standInGravity, ForceMode::Acceleration);
+    if (LengthSquared(groundCheckBody->Velocity()) > restingSpeedSqr) return;
+    if (!ragdollGetUp->GroundUnder(*groundCheckBody)) return;
+
+    _wasGrabbed = false;
+    ragdollGetUp->GetUp();
+    Start(ActivateAfterStandUp());
+}
+
+Routine GetUpAfterGrabBehaviour::ActivateAfterStandUp() {
+    co_await Seconds(_config->sumo.lyingTime + _config->sumo.getUpTime);
+    enemyTrigger->SetActive(true);
+    if (!_entity) co_return;
+    _entity->isGrabResistant(false);
+    _entity->isStunned(false);
+}
+
+void GetUpAfterGrabBehaviour::StayDown() {
+    StopRoutines();
+    ragdollGetUp->StopRoutines();
+}
+
+}  // namespace Pevrane
