@@ -4,6 +4,7 @@
 #include "app/installers.h"
 #include "common/common_types.h"
 #include "core/core_types.h"
+#include "enemies/enemy_types.h"
 #include "engine/engine_types.h"
 #include "feedback/feedback_types.h"
 #include "force/force_types.h"
@@ -25,6 +26,8 @@ TypeRegistry GameTypes() {
     RegisterHealthTypes(types);
     RegisterWeaponTypes(types);
     RegisterPlayerTypes(types);
+    RegisterABTestTypes(types);
+    RegisterEnemyTypes(types);
     RegisterFeedbackTypes(types);
     RegisterPublisherTypes(types);
     RegisterUiTypes(types);

@@ -6,6 +6,7 @@
 #include "core/state/game_state_system.h"
 #include "core/time/timer_system.h"
 #include "feedback/slow_motion/slow_motion_systems.h"
+#include "enemies/enemy_systems.h"
 #include "feedback/sound/sound_system.h"
 #include "force/frenzy/frenzy_system.h"
 #include "force/grab/force_grab_systems.h"
@@ -49,6 +50,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<PlayerFixedSystems>(contexts);
 
     // Enemies act.
+    Add<EnemySystems>(contexts);
 
     // Guns fire.
 
