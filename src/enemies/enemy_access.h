@@ -16,11 +16,6 @@ inline Ref<GameEntity> GroupOf(const GameEntity& enemy) {
     return enemy.hasEnemyGroupId() ? EntityBehind(enemy.enemyGroupId().value) : nullptr;
 }
 
-/// Whether a gun, a piece of armour or another part names that enemy as its owner.
-inline bool BelongsTo(const GameEntity& part, const GameEntity& enemy) {
-    return part.hasEnemyId() && EntityBehind(part.enemyId().value).Get() == &enemy;
-}
-
 /// Does nothing to an enemy without an agent.
 inline void SetWalking(const GameEntity& enemy, bool walking) {
     if (enemy.hasNavAgent()) enemy.navAgent().instance->SetEnabled(walking);

@@ -1,6 +1,7 @@
 #include "enemies/armour/armour_behaviours.h"
 
 #include "enemies/enemy_access.h"
+#include "enemies/owner.h"
 #include "enemies/ragdoll/ragdoll_behaviour.h"
 #include "engine/tween/tweens.h"
 
@@ -52,7 +53,7 @@ void SetRotationOnArmourRemoved::Describe(Description<SetRotationOnArmourRemoved
 }
 
 void SetRotationOnArmourRemoved::OnAnyArmourLayerRemovalRequest(GameEntity& enemy) {
-    if (enemy.hasArmoured() || !(_entity.Get() == &enemy || BelongsTo(*_entity, enemy))) return;
+    if (enemy.hasArmoured() || !(_entity.Get() == &enemy || &OwnerOf(*_entity) == &enemy)) return;
     TweenLocalRotation(GetTransform(), Euler(targetEuler), turnTime);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "player/player_config.h"
+#include "weapons/projectiles.h"
 
 namespace Pevrane {
 namespace {
@@ -27,17 +28,13 @@ void KnockDead(GameEntity& enemy, Vector3 velocity, bool useRandomization) {
                        useRandomization);
 }
 
-bool IsProjectile(const GameEntity& entity) {
-    return entity.isBullet() || entity.hasRocket();
-}
-
 class EnemyBulletDetectionSystem final : public TriggerReactiveSystem {
 public:
     explicit EnemyBulletDetectionSystem(Contexts& contexts) : TriggerReactiveSystem(contexts) {}
 
 private:
     bool FilterDetectorEntity(GameEntity& entity) override { return entity.isEnemy(); }
-    bool FilterTriggerEntity(GameEntity& entity) override { return IsProjectile(entity) && !entity.isRicochet(); }
+    bool FilterTriggerEntity(GameEntity& entity) override { return IsLiveProjectile(entity); }
 
     void Execute(InputEntity&, GameEntity& enemy, GameEntity& bullet) override {
         if (!IsGameplay(_contexts) || IsBulletproof(enemy)) return;

@@ -1,7 +1,7 @@
 #include "enemies/views/enemy_animation.h"
 
-#include "enemies/enemy_access.h"
 #include "enemies/enemy_config.h"
+#include "enemies/owner.h"
 
 namespace Pevrane {
 namespace {
@@ -106,7 +106,7 @@ void EnemyShooterAnimationBehaviour::OnAggro(GameEntity&) {
 }
 
 void EnemyShooterAnimationBehaviour::OnAnyShoot(GameEntity& gun) {
-    if (!BelongsTo(gun, *_entity)) return;
+    if (&OwnerOf(gun) != _entity.Get()) return;
     _animator->SetTrigger(!gun.hasGunNumber() || gun.gunNumber().value == rightGun ? shootRight : shootLeft);
 }
 

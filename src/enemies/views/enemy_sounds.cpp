@@ -5,6 +5,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/joint.h"
 #include "feedback/sound/sound_service.h"
+#include "weapons/gun_behaviours.h"
 
 namespace Pevrane {
 namespace {
@@ -41,6 +42,10 @@ void EnemySoundBehaviour::SetCollisionSounds() {
 }
 
 void EnemySoundBehaviour::SetGunSounds() {
+    for (const GunView* gun : Object().FindAllInChildren<GunView>()) {
+        const Ref<GameEntity> entity = EntityOf(gun->Object());
+        if (entity && !dynamic_cast<const BarreledGunBehaviour*>(gun)) entity->AddShootListener(this);
+    }
 }
 
 void EnemySoundBehaviour::OnHitTimestamp(GameEntity&, float) {

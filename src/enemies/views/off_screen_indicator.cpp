@@ -5,7 +5,8 @@ namespace Pevrane {
 namespace OffScreenIndicatorService {
 
 bool IsTargetVisible(Vector3 screenPosition, Vector2 screenSize) {
-    return screenPosition.z > 0 && screenPosition.x > 0 && screenPosition.x < screenSize.x && screenPosition.y > 0 && screenPosition.y < screenSize.y;
+    return screenPosition.z > 0 && screenPosition.x > 0 && screenPosition.x < screenSize.x && screenPosition.y > 0 &&
+           screenPosition.y < screenSize.y;
 }
 
 Arrow GetArrowIndicatorPositionAndAngle(Vector3 screenPosition, Vector2 centre, Vector2 bounds) {
