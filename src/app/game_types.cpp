@@ -26,7 +26,6 @@ TypeRegistry GameTypes() {
     RegisterHealthTypes(types);
     RegisterWeaponTypes(types);
     RegisterPlayerTypes(types);
-    RegisterABTestTypes(types);
     RegisterEnemyTypes(types);
     RegisterFeedbackTypes(types);
     RegisterPublisherTypes(types);
