@@ -15,6 +15,7 @@ class DialogsTest : public FrameworkFixture<DrawingTest> {
 protected:
     void SetUp() override {
         types.Add<ContextsInstaller>();
+        Write("templates/screens/dialog", "use: templates/ui/dialog");
         LoadServices("config/localization, config/dialogs, {ContextsInstaller: {}}");
         LoadCanvas(R"({name: Menu, components: {Image: {color: 7CC8FF}, Button: ~, HardwareButton: ~}},
                       {name: Dialogs, components: {ModalWindowRoot: ~}})");
