@@ -21,6 +21,7 @@ void RevivePopupBehaviour::Describe(Description<RevivePopupBehaviour>& type) {
     type.Field("timerText", &RevivePopupBehaviour::timerText).Required();
     type.Field("skipButton", &RevivePopupBehaviour::skipButton).Required();
     type.Field("hideWhenActive", &RevivePopupBehaviour::hideWhenActive);
+    type.Field("opened", &RevivePopupBehaviour::opened);
     type.Inject(&RevivePopupBehaviour::Init);
 }
 
@@ -37,6 +38,7 @@ void RevivePopupBehaviour::OnAnyReviveRequest(MetaEntity&) {
     Show(true);
     StartCountdown(_config->revive.waitTime);
     _adService->OnRewardedVideoButonShown(rewardType);
+    opened.Raise();
 }
 
 void RevivePopupBehaviour::OnAnyGameState(MetaEntity&, GameState current, GameState) {

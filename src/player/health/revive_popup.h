@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/entities/listener_entity.h"
+#include "engine/scene/wired_event.h"
 #include "engine/tween/tween_handle.h"
 #include "publisher/ads/watch_rv_button.h"
 
@@ -32,6 +33,7 @@ public:
     Ref<Label> timerText;
     Ref<SceneObject> skipButton;  ///< active exactly while the offer stands
     std::vector<Ref<CanvasGroup>> hideWhenActive;
+    WiredEvent<> opened;
 
 private:
     void StartCountdown(float seconds);
