@@ -16,10 +16,12 @@
 #include "level_objects/finish_line/finish_line_systems.h"
 #include "level_objects/obstacles/obstacle_systems.h"
 #include "player/camera/camera_systems.h"
+#include "player/health/health_system.h"
 #include "player/physics/physics_systems.h"
 #include "player/player_fixed_systems.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
+#include "weapons/gun_systems.h"
 
 namespace Pevrane {
 
@@ -42,6 +44,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     // Swipes, then grabs.
 
     // Damage to the player.
+    Add<HealthSystem>(contexts);
 
     // The frenzy.
     Add<FrenzySystem>(contexts);
@@ -53,6 +56,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<EnemySystems>(contexts);
 
     // Guns fire.
+    Add<GunSystems>(contexts);
 
     // The camera follows.
     Add<CameraSystems>(contexts);

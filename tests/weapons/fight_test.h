@@ -36,9 +36,10 @@ protected:
 
     /// One of the game's guns as a child of a Foe, with further `components`.
     static std::string Gun(std::string_view name, std::string_view components = "") {
-        return fmt::format("{{name: {}, use: templates/weapons/gun, at: [0, 1.3, 0.5], "
-                           "components: {{AddEnemyIdComponent: {{enemyGoe: ..}}, {}}}}},",
-                           name, components);
+        return fmt::format(
+            "{{name: {}, use: templates/weapons/gun, at: [0, 1.3, 0.5], "
+            "components: {{AddEnemyIdComponent: {{enemyGoe: ..}}, {}}}}},",
+            name, components);
     }
 
     /// A live bullet from the pool; `owner` may be empty.

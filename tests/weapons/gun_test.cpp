@@ -86,7 +86,10 @@ TEST_F(GunTest, HoldsItsFireAndThenMakesUpForIt) {
     const std::pair<const char*, std::function<void(bool)>> reasons[] = {
         {"revive offer", [&](bool on) { Meta().isReviveRequest(on); }},
         {"immune", [&](bool on) { foe.isImmune(on); }},
-        {"out of range", [&](bool on) { Object("Foe").GetTransform().SetPosition({0, 0, on ? 60 : 12}); }},
+        {"out of range",
+         [&](bool on) {
+             Object("Foe").GetTransform().SetPosition({0, 0, on ? 60 : 12});
+         }},
     };
     for (const auto& [name, set] : reasons) {
         set(true);

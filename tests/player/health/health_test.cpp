@@ -50,7 +50,7 @@ TEST_F(HealthTest, DamageDependsOnTheProjectileAndTheVictim) {
     BossesConfig& bosses = Config<EnemyConfig>().bosses;
     bosses.deflectBulletDamage = 3;
 
-    using Arrange = std::function<void(GameEntity& shot)>;
+    using Arrange = std::function<void(GameEntity & shot)>;
     const auto rocket = [&](float age) -> Arrange {
         return [&, age](GameEntity& shot) {
             shot.isBullet(false);
@@ -137,7 +137,7 @@ TEST_F(HealthTest, HealsByTheCurveSinceTheLastHitUpToFullHealth) {
 }
 
 TEST_F(HealthTest, ZeroHealthFlingsAnEnemyAwayAndSparesTheImmune) {
-    Play(Level(Foe("Foe", "[6, 0, 8]", "{name: Heart, components: {AddHealthComponent: {hp: 0}}}") ));
+    Play(Level(Foe("Foe", "[6, 0, 8]", "{name: Heart, components: {AddHealthComponent: {hp: 0}}}")));
     GameEntity& foe = EntityNamed("Foe");
     ASSERT_TRUE(foe.isDead());
     EXPECT_THAT(Normalized(foe.force().value), IsNear({0.6f, 0, 0.8f}, 0.01f));
