@@ -9,13 +9,13 @@
 
 namespace Pevrane {
 
-/// Levels in which the player all but stands at the origin, among bare enemies that a test rouses by hand.
+/// Levels in which the player stands at the origin, among bare enemies that a test rouses by hand.
 class FightTest : public GameTest {
 protected:
     static std::string Level(std::string_view objects = "") {
         return fmt::format(R"(objects:
   - {{name: Floor, layer: Ground, components: {{BoxCollider: {{size: [200, 1, 200], centre: [0, -0.5, 0]}}}}}}
-  - {{use: templates/player/player, components: {{TweenPath: {{waypoints: [[0, 0, 50]], speed: 0.0001}}}}}}
+  - {{use: templates/player/player}}
 {})",
                            objects);
     }

@@ -44,7 +44,7 @@ protected:
         return shots;
     }
 
-    static testing::Matcher<Shot> At(float time) { return Field(&Shot::time, FloatNear(time, 0.09f)); }
+    static testing::Matcher<Shot> At(float time) { return testing::Field(&Shot::time, FloatNear(time, 0.09f)); }
 };
 
 TEST_F(GunTest, FiresAtThePlayerAfterTheFirstDelayAndThenAtIntervals) {
