@@ -161,8 +161,9 @@ public:
 
 private:
     void OnDue(GameEntity& gun, const GameEntity& owner) override {
-        const bool isBeingCarried = owner.isGrabbed() || (owner.isHold() && !owner.isHoldArrive());
-        if (isBeingCarried || (gun.hasAmmo() && gun.ammo().value <= 0)) return;
+        // A held turret is silent until it has arrived and has been given its magazine.
+        const bool isUnready = owner.isHold() && !(owner.isHoldArrive() && gun.hasAmmo());
+        if (owner.isGrabbed() || isUnready || (gun.hasAmmo() && gun.ammo().value <= 0)) return;
 
         if (gun.hasAmmo()) gun.ReplaceAmmo(gun.ammo().value - 1);
         const TurretConfig& config = *gun.turretGun().config;
