@@ -84,12 +84,12 @@ TEST_F(GunTest, HoldsItsFireAndThenMakesUpForIt) {
     foe.isAggro(true);
 
     const std::pair<const char*, std::function<void(bool)>> reasons[] = {
-        {"revive offer", [&](bool on) { Meta().isReviveRequest(on); }},
         {"immune", [&](bool on) { foe.isImmune(on); }},
         {"out of range",
          [&](bool on) {
              Object("Foe").GetTransform().SetPosition({0, 0, on ? 60 : 12});
          }},
+        {"revive offer", [&](bool on) { Meta().isReviveRequest(on); }},
     };
     for (const auto& [name, set] : reasons) {
         set(true);

@@ -40,10 +40,10 @@ TEST_F(HealthTest, BulletFromAGunCostsOnePoint) {
 }
 
 TEST_F(HealthTest, DamageDependsOnTheProjectileAndTheVictim) {
-    Play(Level(Foe("Shooter", "[0, 0, 12]") + Foe("Boss", "[3, 0, 12]") + Foe("Turret", "[-3, 0, 12]") +
+    Play(Level(Foe("Shooter", "[0, 0, 12]") + Foe("Chief", "[3, 0, 12]") + Foe("Turret", "[-3, 0, 12]") +
                Foe("Gone", "[0, 0, 15]")));
     GameEntity& player = Player();
-    GameEntity& boss = EntityNamed("Boss");
+    GameEntity& boss = EntityNamed("Chief");
     GameEntity& turret = EntityNamed("Turret");
     boss.AddBoss(nullptr);
     turret.isTurret(true);

@@ -13,7 +13,7 @@ protected:
         Config<AdsConfig>().revive.waitTime = 4;
         Config<AdsConfig>().disableOnTutorial = false;
         Config<PlayerConfig>().revive = {.maxUsesPerLevel = 1, .immuneTime = 2};
-        Boot(Level(Foe("Foe", "[0, 0, 5]")));
+        Boot(Level("  - {name: Foe, use: templates/enemies/runner, at: [0, 0, 5]}"));
         RunSeconds(1.5);  // the loading screen fades, and a video gets ready
         StartPlay();
         Fall();
