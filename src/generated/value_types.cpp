@@ -64,7 +64,8 @@ void ScreencastQueue::RemoveOldEntries(float minTime) {
 }
 
 Ref<Collider> ScreencastQueue::First() const {
-    return IsEmpty() ? nullptr : _entries.front().collider;
+    const auto found = std::ranges::find_if(_entries, [](const ScreencastEntry& entry) { return !!entry.collider; });
+    return found == _entries.end() ? nullptr : found->collider;
 }
 
 }  // namespace Pevrane

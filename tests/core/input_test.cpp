@@ -1,6 +1,7 @@
 #include "core/input/input_config.h"
 #include "core/input/swipe_detectors.h"
 #include "core/time/pause_service.h"
+#include "engine/physics/collider.h"
 #include "support/game_test.h"
 
 namespace Pevrane {
@@ -108,6 +109,36 @@ TEST_F(InputTest, TheTouchThatStartsPlayAlreadySteersAndAPauseFreezesIt) {
     EXPECT_FALSE(Input().hasDirectionInput() || Input().screenInputEntity()->isPressed());
     Release();
     EXPECT_THAT(TakeSwipes(), IsEmpty());
+}
+
+TEST_F(InputTest, TheAimAssistQueuesWhatTheFingerHasJustPassedOverInPlainView) {
+    Config<InputConfig>().aimAssist = {.time = 0.5f, .size = 0.1f};
+    Begin(R"(
+objects:
+  - {use: templates/player/player}
+  - {name: Left, at: [-2, 1.6, 10], layer: Obstacle, components: {BoxCollider: }}
+  - {name: Hidden, at: [0, 1.6, 10], layer: Obstacle, components: {BoxCollider: }}
+  - {name: Cover, at: [0, 1.6, 8], layer: Wall, components: {BoxCollider: {size: 1.5}}}
+  - {name: Right, at: [2, 1.6, 10], layer: Obstacle, components: {BoxCollider: }}
+)");
+    StartPlay();
+    const auto queued = [&] {
+        std::string names;
+        for (const ScreencastEntry& entry : Input().screncast().queue) names += entry.collider->Object().Name();
+        return names;
+    };
+
+    Hold(PixelOf("Left"), 0.1f);
+    DragTo(PixelOf("Right"), 0.3f);
+    EXPECT_EQ(queued(), "LeftRight");
+    RunSeconds(0.5);
+    EXPECT_EQ(queued(), "Right");
+
+    Object("Right").Destroy();
+    RunFrames();
+    EXPECT_FALSE(Input().screncast().queue.First());
+    Continue();
+    EXPECT_TRUE(Input().screncast().queue.IsEmpty());
 }
 
 TEST_F(InputTest, TheDiscreteDetectorGivesTheVelocityOfAQuickStrokeDuringPlay) {

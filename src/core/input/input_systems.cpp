@@ -72,12 +72,12 @@ public:
     using ContextsSystem::ContextsSystem;
     static void Describe(Description<ScreencastSystem>& type) {
         InjectAll(type, &ScreencastSystem::_config, &ScreencastSystem::_physics, &ScreencastSystem::_frameTimer);
-        type.Inject(&ScreencastSystem::_layers).Optional();
+        type.Inject(&ScreencastSystem::_layers);
     }
 
     void Execute() override {
         const InputContext& input = _contexts.input;
-        if (!_layers || _contexts.game.isPaused() || !input.hasDirectionInput() || !input.hasScrencast()) return;
+        if (_contexts.game.isPaused() || !input.hasDirectionInput() || !input.hasScrencast()) return;
         Collider* collider = SwipeableAt(input.screenInputEntity()->position().value);
         if (!collider) return;
 
