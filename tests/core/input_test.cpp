@@ -137,6 +137,7 @@ objects:
     Object("Right").Destroy();
     RunFrames();
     EXPECT_FALSE(Input().screncast().queue.First());
+    Release();
     Continue();
     EXPECT_TRUE(Input().screncast().queue.IsEmpty());
 }

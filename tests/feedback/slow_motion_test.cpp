@@ -16,7 +16,9 @@ protected:
         config.slowMotionDuration = 1;
         config.deathInterval = 0.5f;
         config.deathThresholdToActivate = 3;
-        Boot("objects: [{name: Group, components: {SceneObjectEntity: }}]");
+        Boot(
+            "objects: [{name: Group, components: {SceneObjectEntity: }}, "
+            "{name: Survivor, components: {SceneObjectEntity: }}]");
     }
 
     void Kill() {
@@ -61,7 +63,7 @@ TEST_F(SlowMotionTest, EachModeHasItsCondition) {
         {LastAndManyKills, true, 3, 0, false}, {LastAndManyKills, false, 2, 0, false},
         {LastAndManyKills, false, 3, 0, true},
     };
-    GameEntity& survivor = Game().CreateEntity();
+    GameEntity& survivor = EntityNamed("Survivor");
     survivor.isEnemy(true);
     for (const Case& row : cases) {
         Config<SlowMotionConfig>().slowMotionMode = row.mode;

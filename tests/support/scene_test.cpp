@@ -55,7 +55,12 @@ std::string SceneTest::LoadError(std::string_view yaml) {
 }
 
 SceneObject& SceneTest::Object(std::string_view name) {
-    for (SceneObject* object : GetRuntime().Scenes().Objects()) {
+    const SceneManager& scenes = GetRuntime().Scenes();
+    std::vector<SceneObject*> objects = scenes.Objects();
+    // What the test has loaded comes before whatever lasts from scene to scene.
+    std::ranges::stable_partition(
+        objects, [&](const SceneObject* object) { return &object->GetScene() != &scenes.PersistentScene(); });
+    for (SceneObject* object : objects) {
         if (object->Name() == name) return *object;
     }
     throw Error("there is no object named '{}'", name);
