@@ -42,6 +42,8 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<FinishLineSystems>(contexts);
 
     // Swipes, then grabs.
+    Add<ForceSwipeSystems>(contexts);
+    Add<ForceGrabSystems>(contexts);
 
     // Damage to the player.
     Add<HealthSystem>(contexts);

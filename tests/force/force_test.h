@@ -35,12 +35,11 @@ protected:
         Play(fmt::format(R"(
             objects:
               - {{layer: Ground, at: [0, -0.5, 0], components: {{BoxCollider: {{size: [200, 1, 200]}}}}}}
-              - use: templates/player/player
-                components: {{TweenPath: {{waypoints: [[0, 0, 90]], speed: 0.0001}}}}
+              - {{use: templates/player/player}}
               - {{name: Group, components: {{SceneObjectEntity: }}, children: [{}]}}
         )",
                          objects));
-        RunSeconds(2);
+        RunSeconds(1);
     }
 
     Rigidbody& Body(std::string_view name) { return BodyOf(EntityNamed(name)); }

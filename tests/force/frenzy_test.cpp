@@ -41,11 +41,11 @@ TEST_F(FrenzyTest, ItChargesWithTimeAndKillsAndCoolsDownAfterAnAttack) {
     EXPECT_EQ(Charge(), 0);
 
     Game().ReplaceFrenzyLevel(3);
-    RunSeconds(0.8);
+    RunSteps(40);
     Request();
     EXPECT_EQ(Attacks(), 1);
     EXPECT_EQ(Charge(), 1);
-    RunSeconds(0.2);
+    RunSteps(10);
     Request();
     EXPECT_EQ(Attacks(), 2);
 }

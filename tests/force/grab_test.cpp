@@ -207,7 +207,7 @@ TEST_F(GrabTest, TheClusterKnocksBystandersAway) {
     EntityNamed("OwnBullet").isBullet(true);
 
     Grab();
-    RunSteps();
+    RunSteps(10);
     EXPECT_THAT(Body("Prop").Velocity(), IsNear({4, 0, 0}, 0.1f));
     EXPECT_THAT(Body("OwnBullet").Velocity(), IsNear({}));
     EXPECT_THAT(EntityNamed("Enemy").force().value, IsNear({-400, 0, 0}, 10));

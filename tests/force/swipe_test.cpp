@@ -182,11 +182,11 @@ TEST_F(SwipeTest, EachKindOfTargetIsPushedInItsOwnWay) {
 }
 
 TEST_F(SwipeTest, ABulletGoesBackAtALiveShooterWhoIsNearlyInLine) {
-    PlayAmong(R"({name: Ahead, use: ball, at: [6.8, 0, 18]}, {name: Aside, use: ball, at: [8.8, 0, 16]},
+    PlayAmong(R"({name: InLine, use: ball, at: [6.8, 0, 18]}, {name: Aside, use: ball, at: [8.8, 0, 16]},
                  {name: Fallen, use: ball, at: [6.8, 0, 18]},
-                 {name: FromAhead, use: ball, at: [0.8, 1, 10]}, {name: FromAside, use: ball, at: [0.8, 1, 10]},
+                 {name: FromInLine, use: ball, at: [0.8, 1, 10]}, {name: FromAside, use: ball, at: [0.8, 1, 10]},
                  {name: FromFallen, use: ball, at: [0.8, 1, 10]})");
-    for (const std::string shooter : {"Ahead", "Aside", "Fallen"}) {
+    for (const std::string shooter : {"InLine", "Aside", "Fallen"}) {
         EntityNamed(shooter).isEnemy(true);
         EntityNamed("From" + shooter).isBullet(true);
         EntityNamed("From" + shooter).AddEnemyId(&Get<SceneObjectEntity>(shooter));
@@ -197,7 +197,7 @@ TEST_F(SwipeTest, ABulletGoesBackAtALiveShooterWhoIsNearlyInLine) {
     SwipeFrom({0, 0, 6}, up);
     RunSteps();
 
-    EXPECT_THAT(Body("FromAhead").Velocity(), IsNear({12, 0, 16}, 0.1f));
+    EXPECT_THAT(Body("FromInLine").Velocity(), IsNear({12, 0, 16}, 0.1f));
     EXPECT_THAT(Body("FromAside").Velocity(), IsNear({0, 0, 20}, 0.1f));
     EXPECT_THAT(Body("FromFallen").Velocity(), IsNear({0, 0, 20}, 0.1f));
 }
