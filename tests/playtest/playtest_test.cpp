@@ -33,6 +33,22 @@ TEST(Playtest, AMonkeyPlaysForTenMinutesWithoutAnError) {
     }
 }
 
+TEST(Playtest, AFighterWinsTheCourseAtAnyFrameRateAndAnIdlerDoesNot) {
+    using std::filesystem::copy_options;
+    const Engine::TemporaryFolder assets;
+    for (const char* folder : {ASSETS, COURSE}) {
+        std::filesystem::copy(folder, assets.Path(), copy_options::recursive | copy_options::overwrite_existing);
+    }
+    const std::string course = fmt::format("--assets '{}' --seconds 90", assets.Path().string());
+
+    for (const int fps : {30, 60, 144}) {
+        const Outcome outcome = Playtest(fmt::format("{0} --policy fight --fps {1} --seed {1}", course, fps));
+        EXPECT_EQ(outcome.exitCode, 0) << fps;
+        EXPECT_EQ(outcome.levels.at(0)["result"], "Success") << fps;
+    }
+    EXPECT_NE(Playtest(course + " --policy idle").levels.at(0)["result"], "Success");
+}
+
 TEST(Playtest, OneSeedGivesOneOutcome) {
     const auto hashOf = [](int seed) {
         return Playtest(fmt::format("--policy monkey --seconds 10 --seed {}", seed)).levels.at(0)["hash"];

@@ -4,6 +4,7 @@
 #include "core/state/game_state.h"
 #include "core/time/pause_service.h"
 #include "engine/platform/key_value_store.h"
+#include "fight_policy.h"
 #include "level_report.h"
 #include "monkey_policy.h"
 
@@ -18,6 +19,7 @@ std::unique_ptr<Policy> Make(Session& session, RandomSource& random) {
 }
 
 const std::map<std::string, PolicyMaker> policies = {
+    {"fight", Make<FightPolicy>},
     {"idle", Make<IdlePolicy>},
     {"monkey", Make<MonkeyPolicy>},
 };

@@ -12,7 +12,7 @@ struct PlaytestOptions {
     std::optional<int> zone;
     std::optional<int> level;
     int levels = 1;
-    std::string policy = "idle";
+    std::string policy = "fight";
     std::uint64_t seed = 1;
     double fps = 60;
     double seconds = 180;

@@ -1,0 +1,205 @@
+#include "lookout.h"
+
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "force/frenzy/frenzy_config.h"
+#include "force/grab/force_grab_config.h"
+#include "force/swipe/force_swipe_config.h"
+#include "force/targets.h"
+#include "level_objects/doors/sliding_doors.h"
+#include "level_objects/drawbridges/drawbridges.h"
+
+namespace Pevrane {
+namespace {
+
+// Metres from the player.
+constexpr float danger = 4.5f;       ///< an enemy this near is about to punch
+constexpr float fightingRange = 13;  ///< farther enemies are left to come closer, while the player is moving
+constexpr float bulletRange = 10;
+constexpr float sceneryRange = 14;  ///< for walls and switches
+constexpr float bridgeRange = 12;
+constexpr float clearingRange = 6.5f;
+constexpr float nearestGrab = 4;  ///< a nearer prop is out of view before the finger is down
+
+/// Metres to either side of the player's way.
+constexpr float wayWidth = 1.3f;
+/// Seconds. A bullet that arrives sooner cannot be answered.
+constexpr float lastMoment = 0.4f;
+constexpr int enemiesWorthAFrenzy = 3;
+
+Mark MarkOf(const GameEntity& entity) {
+    return {entity.transform().instance, entity.isEnemy() ? chestOffset.y : 0};
+}
+
+bool IsWholeWall(const GameEntity& prop) {
+    return prop.isDestructible() && !prop.isTornApart();
+}
+
+bool LiesLoose(const GameEntity& prop) {
+    return !IsWholeWall(prop) && !prop.isGrabResistant() && Length(BodyOf(prop).Velocity()) < 1;
+}
+
+}  // namespace
+
+Lookout::Lookout(Session& session)
+    : _runtime(session.GetRuntime()),
+      _contexts(session.GetContexts()),
+      _swipe(session.Service<ForceSwipeConfig>()),
+      _grab(session.Service<ForceGrabConfig>()),
+      _frenzy(session.Service<FrenzyConfig>()),
+      _enemies(_contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Enemy).NoneOf(GameMatcher::Dead))),
+      _bullets(_contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Bullet).NoneOf(GameMatcher::Ricochet))),
+      _props(_contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Obstacle, GameMatcher::Swipeable))) {}
+
+std::optional<Plan> Lookout::Choose() const {
+    if (_contexts.meta.isReviveRequest()) return Plan{Plan::Kind::Revive, {}, {}};
+    if (!_contexts.game.isPlayer()) return {};
+
+    for (const auto consider : {&Lookout::CallFrenzy, &Lookout::ReturnBullet, &Lookout::FightEnemy, &Lookout::BreakWall,
+                                &Lookout::PressSwitch, &Lookout::LowerBridge, &Lookout::ClearWay}) {
+        if (const std::optional<Plan> plan = (this->*consider)()) return plan;
+    }
+    return {};
+}
+
+const Camera& Lookout::View() const {
+    return *_contexts.meta.mainCamera().camera;
+}
+
+bool Lookout::IsOnScreen(Vector3 point) const {
+    const Vector3 shown = View().WorldToScreenPoint(point);
+    const Vector2 size = View().ViewSize();
+    return shown.z > 0 && shown.x > 0 && shown.x < size.x && shown.y > 0 && shown.y < size.y;
+}
+
+Vector3 Lookout::PlayerPosition() const {
+    return _contexts.game.playerEntity()->transform().instance->Position();
+}
+
+template <class Test>
+const GameEntity* Lookout::Nearest(const GameGroup& group, float range, Test test) const {
+    const GameEntity* nearest = nullptr;
+    for (const GameEntity& entity : group) {
+        if (!IsInSight(MarkOf(entity), range) || !test(entity)) continue;
+        nearest = &entity;
+        range = DistanceTo(MarkOf(entity));
+    }
+    return nearest;
+}
+
+std::optional<Plan> Lookout::CallFrenzy() const {
+    const GameContext& game = _contexts.game;
+    if (!_frenzy.buttonInput || !game.hasFrenzyLevel() || game.frenzyLevel().value < 1) return {};
+
+    int worth = 0;
+    for (const GameEntity& enemy : _enemies) {
+        if (!IsInSight(MarkOf(enemy), _frenzy.attackRange.y - 1)) continue;
+        worth += DistanceTo(MarkOf(enemy)) < danger ? enemiesWorthAFrenzy : 1;
+    }
+    if (worth < enemiesWorthAFrenzy) return {};
+    return Plan{Plan::Kind::Frenzy, {}, {}};
+}
+
+std::optional<Plan> Lookout::ReturnBullet() const {
+    const GameEntity* bullet = Nearest(_bullets, bulletRange, [this](const GameEntity& candidate) {
+        const Vector3 way = PlayerPosition() + chestOffset - MarkOf(candidate).Position();
+        const float closing = Dot(BodyOf(candidate).Velocity(), Normalized(way));
+        return closing > 1 && Length(way) > closing * lastMoment;
+    });
+    if (!bullet) return {};
+
+    const Ref<SceneObjectEntity> shooter = bullet->hasEnemyId() ? bullet->enemyId().value : nullptr;
+    return Plan{Plan::Kind::Swipe, MarkOf(*bullet), {shooter ? &shooter->GetTransform() : nullptr}};
+}
+
+std::optional<Plan> Lookout::FightEnemy() const {
+    const bool isMoving = _contexts.game.playerEntity()->isMoving();
+    const float range = isMoving ? fightingRange : std::sqrt(_grab.minSqrDistanceToAssist);
+    const GameEntity* enemy =
+        Nearest(_enemies, range, [this](const GameEntity& candidate) { return Attack(candidate).has_value(); });
+    return enemy ? Attack(*enemy) : std::nullopt;
+}
+
+std::optional<Plan> Lookout::Attack(const GameEntity& enemy) const {
+    const Mark mark = MarkOf(enemy);
+    const bool canSwipe = enemy.isSwipeable() && !enemy.isSwipeResistant() && DistanceTo(mark) < _swipe.playerRange;
+
+    // Props glance off armour, and those who have not noticed the player take no harm from them.
+    const bool isHurtByProps = enemy.hasHitResistance() || enemy.isAggro();
+    if ((!canSwipe || enemy.hasHitResistance()) && isHurtByProps && !enemy.hasArmoured()) {
+        if (const std::optional<Plan> plan = ThrowPropAt(mark)) return plan;
+    }
+    if (canSwipe) return Plan{Plan::Kind::Swipe, mark, {}};
+
+    const bool canGrab = !enemy.isGrabResistant() && DistanceTo(mark) < _grab.grabRange && IsOnScreen(mark.Position());
+    if (canGrab) return Plan{Plan::Kind::Throw, mark, {}};
+    return {};
+}
+
+std::optional<Plan> Lookout::BreakWall() const {
+    const GameEntity* brick = Nearest(_props, sceneryRange, [this](const GameEntity& prop) {
+        return IsWholeWall(prop) && DistanceFromWay(MarkOf(prop)) < wayWidth;
+    });
+    if (!brick) return {};
+    if (const std::optional<Plan> plan = ThrowPropAt(MarkOf(*brick))) return plan;
+    if (DistanceTo(MarkOf(*brick)) > _grab.pullOffset + 2) return {};  // A prop may yet come into view.
+    return Plan{Plan::Kind::Swipe, MarkOf(*brick), {}};
+}
+
+std::optional<Plan> Lookout::PressSwitch() const {
+    for (const DoorSwitchBehaviour* plate : _runtime.Scenes().FindAll<DoorSwitchBehaviour>()) {
+        const Mark mark{&plate->GetTransform(), 0.5f};
+        if (plate->IsPressed() || !IsInSight(mark, sceneryRange) || !IsOnScreen(mark.Position())) continue;
+        if (const std::optional<Plan> plan = ThrowPropAt(mark)) return plan;
+    }
+    return {};
+}
+
+std::optional<Plan> Lookout::LowerBridge() const {
+    for (const DrawbridgeBehaviour* bridge : _runtime.Scenes().FindAll<DrawbridgeBehaviour>()) {
+        const Rigidbody& deck = *bridge->Object().FindInParents<Rigidbody>();
+        const Mark mark{&deck.GetTransform(), 1};
+        const bool stands = deck.IsKinematic() && !bridge->IsLowered();
+        if (stands && IsInSight(mark, bridgeRange) && IsOnScreen(mark.Position()))
+            return Plan{Plan::Kind::Swipe, mark, {}};
+    }
+    return {};
+}
+
+std::optional<Plan> Lookout::ClearWay() const {
+    if (!_contexts.game.playerEntity()->isMoving()) return {};
+    const GameEntity* prop = Nearest(_props, clearingRange, [this](const GameEntity& candidate) {
+        const Mark mark = MarkOf(candidate);
+        return LiesLoose(candidate) && DistanceTo(mark) > nearestGrab && DistanceFromWay(mark) < wayWidth;
+    });
+    if (!prop) return {};
+    return Plan{Plan::Kind::Swipe, MarkOf(*prop), {}};
+}
+
+std::optional<Plan> Lookout::ThrowPropAt(const Mark& goal) const {
+    if (DistanceTo(goal) < _grab.pullOffset + 2 || !IsOnScreen(goal.Position())) return {};
+    const GameEntity* prop = Nearest(_props, _grab.grabRange - 2, [&](const GameEntity& candidate) {
+        const Mark mark = MarkOf(candidate);
+        return LiesLoose(candidate) && DistanceTo(mark) > nearestGrab && IsOnScreen(mark.Position());
+    });
+    if (!prop) return {};
+    return Plan{Plan::Kind::Throw, MarkOf(*prop), goal};
+}
+
+float Lookout::DistanceTo(const Mark& mark) const {
+    return Distance(PlayerPosition(), mark.Position());
+}
+
+bool Lookout::IsInSight(const Mark& mark, float range) const {
+    if (!mark.transform->Object().IsActive() || DistanceTo(mark) > range) return false;
+    return !_runtime.Get<PhysicsWorld>().CastLine(PlayerPosition() + chestOffset, mark.Position(),
+                                                  _swipe.forceBlockLayer);
+}
+
+float Lookout::DistanceFromWay(const Mark& mark) const {
+    const Transform& player = *_contexts.game.playerEntity()->transform().instance;
+    const Vector3 offset = player.DirectionToLocal(mark.Position() - player.Position());
+    return offset.z > 0 ? std::abs(offset.x) : std::numeric_limits<float>::infinity();
+}
+
+}  // namespace Pevrane
