@@ -72,17 +72,4 @@ void AddHiddenEnemyGroupsComponent::Describe(Description<AddHiddenEnemyGroupsCom
     type.Field("enemyGroups", &AddHiddenEnemyGroupsComponent::enemyGroups);
 }
 
-void AddHiddenEnemyGroupsComponent::OnLinked(GameEntity&) {
-    if (!enemyGroups.empty()) Start(ListGroups());
-}
-
-Routine AddHiddenEnemyGroupsComponent::ListGroups() {
-    co_await NextFrame();  // the groups may be linked after the checkpoint
-    std::vector<Ref<GameEntity>> groups;
-    for (const Ref<SceneObjectEntity>& group : enemyGroups) {
-        if (group) groups.push_back(group->Entity());
-    }
-    if (_entity) _entity->AddHiddenEnemyGroups(groups);
-}
-
 }  // namespace Pevrane

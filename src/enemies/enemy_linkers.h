@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/entities/processors.h"
+#include "player/path/path_linkers.h"
 
 namespace Pevrane {
 
@@ -88,15 +89,15 @@ public:
 };
 
 /// On a checkpoint: the groups that reaching it reveals.
-class AddHiddenEnemyGroupsComponent final : public EntityView {
+class AddHiddenEnemyGroupsComponent final : public EnemyGroupsLinker {
 public:
     static void Describe(Description<AddHiddenEnemyGroupsComponent>& type);
 
-    std::vector<Ref<SceneObjectEntity>> enemyGroups;
+    Links enemyGroups;
 
 private:
-    void OnLinked(GameEntity& checkpoint) override;
-    Routine ListGroups();
+    const Links& Listed() const override { return enemyGroups; }
+    void Add(GameEntity& checkpoint, const Groups& groups) override { checkpoint.AddHiddenEnemyGroups(groups); }
 };
 
 }  // namespace Pevrane

@@ -102,6 +102,7 @@ void GetUpAfterGrabBehaviour::Describe(Description<GetUpAfterGrabBehaviour>& typ
     type.Field("ragdollGetUp", &GetUpAfterGrabBehaviour::ragdollGetUp).Required();
     type.Field("groundCheckBody", &GetUpAfterGrabBehaviour::groundCheckBody).Required();
     type.Field("enemyTrigger", &GetUpAfterGrabBehaviour::enemyTrigger).Required();
+    type.Field("fatalFall", &GetUpAfterGrabBehaviour::fatalFall).Above(0);
     type.Method("Click", &GetUpAfterGrabBehaviour::Click);
     type.Inject(&GetUpAfterGrabBehaviour::_config);
 }
@@ -113,12 +114,14 @@ void GetUpAfterGrabBehaviour::OnLinked(GameEntity& entity) {
 
 void GetUpAfterGrabBehaviour::OnGrabbed(GameEntity&) {
     _wasGrabbed = true;
+    _standingHeight = GetTransform().Position().y;
     enemyTrigger->SetActive(false);
 }
 
 void GetUpAfterGrabBehaviour::OnPhysicsStep() {
     // While a force is pending, the figure only seems to be at rest.
     if (!_wasGrabbed || !_entity || _entity->isGrabbed() || _entity->isDead() || _entity->hasForce()) return;
+    if (groundCheckBody->Position().y < _standingHeight - fatalFall) return _entity->isDead(true);
     if (_contexts->game.isNoGravity()) ragdollGetUp->ApplyCustomForce(standInGravity, ForceMode::Acceleration);
     if (LengthSquared(groundCheckBody->Velocity()) > restingSpeedSqr) return;
     if (!ragdollGetUp->GroundUnder(*groundCheckBody)) return;

@@ -70,6 +70,7 @@ public:
     Ref<RagdollGetUpBehaviour> ragdollGetUp;
     Ref<Rigidbody> groundCheckBody;
     Ref<SceneObject> enemyTrigger;  ///< switched off until the figure stands again
+    float fatalFall = 8;            ///< metres below where it stood; falling on for ever, it would keep its group alive
 
 private:
     void OnLinked(GameEntity& entity) override;
@@ -78,6 +79,7 @@ private:
 
     const EnemyConfig* _config = nullptr;
     bool _wasGrabbed = false;
+    float _standingHeight = 0;
 };
 
 }  // namespace Pevrane
