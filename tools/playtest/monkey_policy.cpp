@@ -55,7 +55,7 @@ Routine MonkeyPolicy::PressButton() {
 }
 
 Routine MonkeyPolicy::PressKey() {
-    static constexpr Key keys[] = {Key::Escape, Key::Escape, Key::Escape, Key::Space, Key::Return, Key::Tab, Key::Up};
+    static constexpr Key keys[] = {Key::Escape, Key::Space, Key::Return, Key::Tab, Key::Up};
     _session.GetPlatform().TapKey(keys[_random.Range(0, static_cast<int>(std::size(keys)))]);
     co_return;
 }
