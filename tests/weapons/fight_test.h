@@ -9,15 +9,16 @@
 
 namespace Pevrane {
 
-/// Levels in which the player stands at the origin, among bare enemies that a test rouses by hand.
+/// Levels in which the player stands at the origin unless given waypoints, among bare enemies that a test rouses by
+/// hand.
 class FightTest : public GameTest {
 protected:
-    static std::string Level(std::string_view objects = "") {
+    static std::string Level(std::string_view objects = "", std::string_view waypoints = "") {
         return fmt::format(R"(objects:
   - {{name: Floor, layer: Ground, components: {{BoxCollider: {{size: [200, 1, 200], centre: [0, -0.5, 0]}}}}}}
-  - {{use: templates/player/player}}
+  - {{use: templates/player/player, components: {{TweenPath: {{waypoints: [{}]}}}}}}
 {})",
-                           objects);
+                           waypoints, objects);
     }
 
     /// A level's entry for a shooter without a figure. `at` is as in content, and `children` a list's entries.
@@ -59,6 +60,12 @@ protected:
 
     GameEntity& Player() { return *Game().playerEntity(); }
     GameGroup Bullets() { return Game().GetGroup(GameMatcher::Bullet); }
+    bool IsPlayerMoving() {
+        const Vector3 from = Player().rigidBody().value->Position();
+        RunSteps(2);
+        return Distance(from, Player().rigidBody().value->Position()) > 0.01f;
+    }
+
     float Now() { return GetRuntime().Time().Now(); }
 };
 

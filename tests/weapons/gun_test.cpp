@@ -174,6 +174,23 @@ TEST_F(GunTest, BulletSpentOnSceneryReturnsToThePoolAndComesOutLikeNew) {
     EXPECT_TRUE(object.FindInChildren<TrailRenderer>()->IsEnabled());
 }
 
+TEST_F(GunTest, BulletSwipedBackKillsItsShooter) {
+    Play(Level("  - {name: Foe, use: templates/enemies/shooter, at: [1.5, 0, 16]}"));
+    GameEntity& foe = EntityNamed("Foe");
+    foe.isAggro(true);
+    const auto shots = Watch(3);
+    ASSERT_THAT(shots, SizeIs(1));
+    const Ref<GameEntity> bullet = shots[0].bullet;
+
+    const Vector2 seenAt = PixelOf(bullet->transform().instance->Position());
+    Swipe(seenAt - Vector2(0, 160), seenAt + Vector2(0, 40));
+    ASSERT_TRUE(RunUntil([&] { return bullet->rigidBody().value->Velocity().z > 0; }, 0.1));
+    EXPECT_FALSE(foe.isDead()) << "the swipe itself falls short";
+
+    EXPECT_TRUE(RunUntil([&] { return foe.isDead(); }, 1));
+    EXPECT_TRUE(bullet->isRicochet());
+}
+
 TEST_F(GunTest, GrabbedBulletIsNotSpentByWhatItTouches) {
     Play(Level());
     GameEntity& bullet = Bullet("", {5, 0.5f, 5}, {0, -5, 0});

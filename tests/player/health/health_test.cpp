@@ -108,8 +108,8 @@ TEST_F(HealthTest, DamageDependsOnTheProjectileAndTheVictim) {
     }
 }
 
-TEST_F(HealthTest, DuePunchesLandOneToAStep) {
-    Play(Level(Foe("Calm", "[0, 0, 1.5]") + Foe("First", "[1, 0, 1]") + Foe("Second", "[-1, 0, 1]")));
+TEST_F(HealthTest, DuePunchesLandOneToAStepAndStopThePlayer) {
+    Play(Level(Foe("Calm", "[0, 0, 1.5]") + Foe("First", "[0.5, 0, 2]") + Foe("Second", "[-0.5, 0, 2]"), "[0, 0, 90]"));
     EntityNamed("First").isAggro(true);
     EntityNamed("Second").isAggro(true);
     for (const char* name : {"Calm", "First", "Second"}) EntityNamed(name).ReplaceHitTimestamp(Now() + 0.1f);
@@ -121,6 +121,9 @@ TEST_F(HealthTest, DuePunchesLandOneToAStep) {
     RunSteps(5);
     EXPECT_EQ(Health(), 8);
     EXPECT_EQ(Player().hitCount().value, 2);
+    EXPECT_FALSE(IsPlayerMoving());
+    RunSeconds(Config<PlayerConfig>().autoMovementConfig.hitStopDuration);
+    EXPECT_TRUE(IsPlayerMoving());
 }
 
 TEST_F(HealthTest, HealsByTheCurveSinceTheLastHitUpToFullHealth) {

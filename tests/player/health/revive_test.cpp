@@ -11,9 +11,8 @@ class ReviveTest : public FightTest {
 protected:
     void SetUp() override {
         Config<AdsConfig>().revive.waitTime = 4;
-        Config<AdsConfig>().disableOnTutorial = false;
         Config<PlayerConfig>().revive = {.maxUsesPerLevel = 1, .immuneTime = 2};
-        Boot(Level("  - {name: Foe, use: templates/enemies/runner, at: [0, 0, 5]}"));
+        Boot(Level("  - {name: Foe, use: templates/enemies/runner, at: [0, 0, 5]}", "[0, 0, 90]"));
         RunSeconds(1.5);  // the loading screen fades, and a video gets ready
         StartPlay();
         Fall();
@@ -45,6 +44,7 @@ protected:
 TEST_F(ReviveTest, VideoRevivesOnceALevelEvenWhenBegunAtTheLastMoment) {
     RunSeconds(3.6);
     EXPECT_EQ(Player().health().value, 0);
+    EXPECT_FALSE(IsPlayerMoving());
     Tap(PixelOf("AcceptRevive"));
     ASSERT_TRUE(RunUntil([&] { return Player().isImmune(); }));
     const float revivedAt = Now();
@@ -54,7 +54,7 @@ TEST_F(ReviveTest, VideoRevivesOnceALevelEvenWhenBegunAtTheLastMoment) {
     EXPECT_TRUE(RunUntil([&] { return EntityNamed("Foe").isDead(); }, 2)) << "the frenzy clears the way";
     ASSERT_TRUE(RunUntil([&] { return !Player().isImmune(); }));
     EXPECT_NEAR(Now() - revivedAt, 2, 0.05f);
-    EXPECT_EQ(State(), GameState::Gameplay);
+    EXPECT_TRUE(IsPlayerMoving());
 
     Fall();
     EXPECT_FALSE(IsOffered());
