@@ -15,8 +15,12 @@ public:
 
 class AddPlayerComponent final : public LifelongFlagLinker<&GameEntity::isPlayer> {};
 class AddFriendlyComponent final : public LifelongFlagLinker<&GameEntity::isFriendly> {};
+
 /// The level is without gravity for as long as the object exists.
-class AddNoGravityComponent final : public LifelongFlagLinker<&GameEntity::isNoGravity> {};
+class AddNoGravityComponent final : public LifelongFlagLinker<&GameEntity::isNoGravity> {
+public:
+    void OnEntityCreated(Contexts& contexts, SceneObjectEntity& link) override;
+};
 
 class AddColliderComponent final : public Linker {
 public:

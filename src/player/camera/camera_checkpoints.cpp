@@ -61,7 +61,7 @@ void WaypointCameraCheckpoints::OnCreate() {
     if (points.size() == 1) points.push_back(points.back() + GetTransform().Forward());
     points.back() += Normalized(points.back() - points[points.size() - 2]) * runOut;
 
-    for (std::size_t i = 1; i < points.size(); ++i) Lay(manager.GetTransform(), points[i - 1], points[i]);
+    Lay(manager.GetTransform(), points);
     manager.Add<CameraControlPointManager>();
 }
 
@@ -71,10 +71,16 @@ bool WaypointCameraCheckpoints::LevelHasManager() const {
     });
 }
 
-void WaypointCameraCheckpoints::Lay(Transform& parent, Vector3 from, Vector3 to) const {
-    const SceneObject& laid = GetRuntime().Scenes().Instantiate(
-        *checkpoint, {.parent = &parent, .position = to, .rotation = LookRotation(to - from)});
-    laid.Get<SphereCollider>().SetRadius(std::min(turnAhead, Distance(from, to) / 2));
+void WaypointCameraCheckpoints::Lay(Transform& parent, std::span<const Vector3> points) const {
+    Placement placement{.parent = &parent, .rotation = GetTransform().Rotation()};
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vector3 leg = points[i] - points[i - 1];
+        placement.position = points[i];
+        // Facing level, it brings the view down from the sky before the top of a ramp.
+        if (Length(Flattened(leg)) > shortestDirection) placement.rotation = LookRotation(Flattened(leg));
+        const SceneObject& laid = GetRuntime().Scenes().Instantiate(*checkpoint, placement);
+        laid.Get<SphereCollider>().SetRadius(std::min(turnAhead, Length(leg) / 2));
+    }
 }
 
 }  // namespace Pevrane

@@ -44,11 +44,11 @@ public:
     void OnCreate() override;
 
     Ref<Template> checkpoint;  ///< with a SphereCollider
-    float turnAhead = 3;       ///< metres before a waypoint at which the view begins to turn to the next
+    float turnAhead = 4;       ///< metres before a waypoint at which the view begins to turn to the next
 
 private:
     bool LevelHasManager() const;
-    void Lay(Transform& parent, Vector3 from, Vector3 to) const;
+    void Lay(Transform& parent, std::span<const Vector3> points) const;
 };
 
 }  // namespace Pevrane

@@ -182,6 +182,22 @@ public:
         : ReleaseSystem(contexts, GameMatcher::HoldForce.Removed()) {}
 };
 
+/// The stop for a revive cancels the timer that was to end a checkpoint's wait, and nothing else would start it again.
+class MovePlayerOnInterruptedWaitSystem final : public PlayerSystem<MetaReaction> {
+public:
+    explicit MovePlayerOnInterruptedWaitSystem(Contexts& contexts)
+        : PlayerSystem(contexts, MetaMatcher::ReviveRequest.Removed()) {}
+
+private:
+    void Execute(EntitySpan<MetaEntity>) override {
+        if (!IsAtStopCheckpoint(_contexts.game)) return;
+        GameEntity& checkpoint = *_contexts.game.activeAutoPathCPEntity();
+        if (!checkpoint.isDelayed() && !checkpoint.hasDuration()) return;
+        RequestMovement(_contexts.game,
+                        {.shouldMove = true, .delay = _playerConfig->autoMovementConfig.reviveMovementDelay});
+    }
+};
+
 class AutoPathTimeScaleSystem final : public PlayerSystem<GameReaction> {
 public:
     explicit AutoPathTimeScaleSystem(Contexts& contexts) : PlayerSystem(contexts, GameMatcher::AutoPathTimeScale) {}
@@ -209,8 +225,8 @@ AutoMovementSystems::AutoMovementSystems(Contexts& contexts) {
     AddAll<StartPlayerMovementSystem, StopPlayerWhenEnemiesBehindSystem, StopPlayerOnDeathSystem,
            StopPlayerOnReviveSystem, StopPlayerOnGrabSystem, StopPlayerOnHoldSystem, RevertSpeedOnNoEnemySystem,
            ReachAutoPathCPSystem, MovePlayerOnCPEnemyGroupsKilledSystem, MovePlayerOnGrabReleaseSystem,
-           MovePlayerOnHoldReleaseSystem, AutoPathTimeScaleSystem, PlayerAutoMovementSystem,
-           StopPlayerOnGameOverSystem>(contexts);
+           MovePlayerOnHoldReleaseSystem, MovePlayerOnInterruptedWaitSystem, AutoPathTimeScaleSystem,
+           PlayerAutoMovementSystem, StopPlayerOnGameOverSystem>(contexts);
 }
 
 }  // namespace Pevrane

@@ -80,13 +80,12 @@ void PlayerSoundBehaviour::OnAnyConfirmedGrab(GameEntity&) {
     _sounds->PlayLoop(_config->forceGrab);
     AudioSource* loop = _sounds->GetLoop(_config->forceGrab);
     if (!loop) return;
-    _grabSwell =
-        TweenProperty(*loop, &AudioSource::Volume, &AudioSource::SetVolume, loop->Volume(), _config->grabTurnOnTime)
-            .From(0);
+    TweenProperty(*loop, &AudioSource::Volume, &AudioSource::SetVolume, loop->Volume(), _config->grabTurnOnTime)
+        .From(0);
 }
 
 void PlayerSoundBehaviour::OnAnyConfirmedGrabRemoved(GameEntity&) {
-    StopGrabLoop();
+    _sounds->Stop(_config->forceGrab);
     _sounds->PlayClip(GetRandom(_config->forceSwipe));
 }
 
@@ -94,8 +93,7 @@ void PlayerSoundBehaviour::OnAnyDamageTimestamp(GameEntity& entity, float, Vecto
     if (&entity == _entity.Get()) _sounds->PlayClip(GetRandom(_config->playerDamaged));
 }
 
-void PlayerSoundBehaviour::StopGrabLoop() {
-    _grabSwell.Kill();
+void PlayerSoundBehaviour::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {
     _sounds->Stop(_config->forceGrab);
 }
 

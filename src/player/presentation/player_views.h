@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/entities/processors.h"
-#include "engine/tween/tween_handle.h"
 #include "player/presentation/gestures.h"
 
 namespace Engine {
@@ -45,7 +44,8 @@ public:
     static void Describe(Description<PlayerSoundBehaviour>& type);
 
     void OnFrame() override;
-    void OnEntityDestroyed(Contexts&, SceneObjectEntity&) override { StopGrabLoop(); }
+    /// A level may end in the middle of a grab.
+    void OnEntityDestroyed(Contexts&, SceneObjectEntity&) override;
 
     void OnAnyForceSwipeCasted(GameEntity&, Vector3) override;
     void OnAnyFrenzyUsed(GameEntity&, float, float) override;
@@ -55,12 +55,10 @@ public:
 
 private:
     void OnLinked(GameEntity& entity) override;
-    void StopGrabLoop();
 
     const SoundConfig* _config = nullptr;
     SoundService* _sounds = nullptr;
     Ref<Rigidbody> _body;
-    TweenHandle _grabSwell;
     Vector3 _lastPosition;
     float _lastStepTime = 0;
 };
