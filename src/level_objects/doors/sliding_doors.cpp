@@ -57,17 +57,17 @@ void DoorSwitchBehaviour::Describe(Description<DoorSwitchBehaviour>& type) {
 }
 
 void DoorSwitchBehaviour::OnTriggerBegin(Collider&) {
-    ++_elementsInside;
+    ++elementsInside;
     UpdateDoor();
 }
 
 void DoorSwitchBehaviour::OnTriggerEnd(Collider&) {
-    --_elementsInside;
+    --elementsInside;
     UpdateDoor();
 }
 
 void DoorSwitchBehaviour::UpdateDoor() {
-    _elementsInside = std::max(_elementsInside, 0);
+    elementsInside = std::max(elementsInside, 0);
     if (buttonRenderer) buttonRenderer->SetMaterial(IsPressed() ? openMaterial : closedMaterial);
     SetOpen(IsPressed());
 }

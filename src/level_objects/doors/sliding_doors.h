@@ -54,11 +54,11 @@ class DoorSwitchBehaviour final : public SlidingDoors {
 public:
     static void Describe(Description<DoorSwitchBehaviour>& type);
 
-    void OnEnable() override { _elementsInside = 0; }
+    void OnEnable() override { elementsInside = 0; }
     void OnTriggerBegin(Collider&) override;
     void OnTriggerEnd(Collider&) override;
 
-    bool IsPressed() const { return _elementsInside > 0; }
+    bool IsPressed() const { return elementsInside > 0; }
 
     Ref<Renderer> buttonRenderer;  ///< optional
     Ref<Material> openMaterial;
@@ -67,7 +67,7 @@ public:
 private:
     void UpdateDoor();
 
-    int _elementsInside = 0;
+    int elementsInside = 0;
 };
 
 }  // namespace Pevrane
