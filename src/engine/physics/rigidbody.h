@@ -52,6 +52,7 @@ public:
 
     /// A kinematic body has no velocity, and ignores both velocities and forces.
     Vector3 Velocity() const;
+    /// The body does not bounce in the next step, so one that is steered this way lies still against others.
     void SetVelocity(Vector3 velocity);
     /// In radians per second, about the world's axes.
     Vector3 AngularVelocity() const;

@@ -23,6 +23,7 @@ struct Momentum {
     Vector3 velocity;
     std::array<Vector3, 4> pushes;  ///< by ForceMode
     bool disturbed = false;
+    bool dictated = false;  ///< the velocity has been set since the last step
 };
 
 /// A Rigidbody as the simulation knows it. It keeps the true pose, takes over what others do to the transform, and

@@ -38,6 +38,7 @@ float ShareBefore(const PlacedShape& other, Capsule probe, Vector3 way) {
 
 void Momentum::SetVelocity(Vector3 value) {
     disturbed |= value != velocity;
+    dictated = true;
     velocity = value;
 }
 
@@ -188,6 +189,7 @@ Vector3 Body::ApproachVelocity(Vector3 point) const {
 void Body::FinishStep() {
     _jumped = false;
     _travel = {};
+    linear.dictated = angular.dictated = false;
     if (!IsDynamic()) return;
     linear.velocity = FromBullet(_solverBody.getLinearVelocity());
     angular.velocity = FromBullet(_solverBody.getAngularVelocity());

@@ -29,13 +29,19 @@ bool LayersMeet(const btCollisionShape* first, const btCollisionShape* second) {
     return !a || !b || a->LayersMet().Contains(b->GetLayer());
 }
 
+/// A body that is driven against another step after step would rattle if it bounced.
+bool IsSteered(const Volume& volume) {
+    return volume.GetBody() && volume.GetBody()->linear.dictated;
+}
+
 /// Gives a new point the surfaces of its two colliders, and notes which they are.
 bool DescribePoint(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                    const btCollisionObjectWrapper* second, int, int) {
     const Volume& a = VolumeIn(first);
     const Volume& b = VolumeIn(second);
     point.m_combinedFriction = std::sqrt(a.GetCollider().Friction() * b.GetCollider().Friction());
-    point.m_combinedRestitution = std::max(a.GetCollider().Bounce(), b.GetCollider().Bounce());
+    point.m_combinedRestitution =
+        IsSteered(a) || IsSteered(b) ? 0 : std::max(a.GetCollider().Bounce(), b.GetCollider().Bounce());
     point.m_index0 = a.childIndex;
     point.m_index1 = b.childIndex;
     return true;
