@@ -94,6 +94,22 @@ TEST_F(GrabTest, ACrateFollowsTheFingerStopsAtTheFloorAndIsThrownWithoutASwipe) 
     EXPECT_EQ(TimesReported("ForceSwipe:0"), 0);
 }
 
+TEST_F(GrabTest, AClusterOfBouncyThingsFloatsSteadily) {
+    PlayAmong(R"({name: Ball, use: templates/props/ball, at: [0, 0.55, 9]},
+                 {use: templates/props/ball, at: [1.2, 0.55, 8]}, {use: templates/props/crate, at: [-1.2, 0.45, 8]})");
+    Grab();
+    RunSeconds(2);
+
+    float way = 0;
+    for (int step = 0; step < 50; ++step) {
+        const Vector3 before = Body("Ball").Position();
+        RunSteps();
+        way += Distance(before, Body("Ball").Position());
+    }
+    EXPECT_LT(way, 0.5f);
+    EXPECT_THAT(Body("Ball").Position(), IsNear(Centre(), 1));
+}
+
 TEST_F(GrabTest, EachKindOfTargetIsLiftedAndReleasedInItsOwnWay) {
     Config<EnemyConfig>().sumo.grabDamage = 2;
     std::string balls = "{name: Hidden, use: ball, at: [-1.2, 0.2, 8]}, {use: wall, at: [-0.7, 0, 8], scale: 0.5},";
