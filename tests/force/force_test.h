@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/enemy_config.h"
+#include "feedback/slow_motion/slow_motion_config.h"
 #include "force/grab/force_grab_config.h"
 #include "force/swipe/force_swipe_config.h"
 #include "force/targets.h"
@@ -31,6 +32,7 @@ protected:
 
     /// Takes the items of a list in flow style.
     void PlayAmong(std::string_view objects) {
+        Config<SlowMotionConfig>().isSlowMotionEnabled = false;
         Config<EnemyConfig>().groundDistanceToDie = 5;
         Play(fmt::format(R"(
             objects:
