@@ -82,9 +82,10 @@ protected:
         return block ? block->distance : most;
     }
 
-    /// Adds the entity of each collider in the corridor that counts to the stroke's targets, and casts the swipe.
+    /// Adds the entity of each collider in the corridor that counts to the stroke's targets.
     template <class Counts>
-    void Cast(const Corridor& corridor, Vector3 direction, float radius, std::span<CastHit> buffer, Counts counts) {
+    void DetectSwipeablesInSphereCast(const Corridor& corridor, float radius, std::span<CastHit> buffer,
+                                      Counts counts) {
         GameContext& game = _contexts.game;
         _targets = game.swipeablesAffectedByForce().collection;
         for (const CastHit& hit : _physics->CastSphereAll({corridor.start, corridor.Direction()}, radius,
@@ -93,8 +94,10 @@ protected:
             if (counts(entity, *hit.collider)) _targets.Add(&entity);
         }
         game.ReplaceSwipeablesAffectedByForce(_targets);
+    }
 
-        GameEntity& swipe = *game.forceSwipeEntity();
+    void Cast(const Corridor& corridor, Vector3 direction) {
+        GameEntity& swipe = *_contexts.game.forceSwipeEntity();
         swipe.ReplaceForceSwipeCasted(direction);
         swipe.ReplaceOriginPoint(corridor.start);
         swipe.ReplaceEndPoint(corridor.end);
@@ -135,10 +138,12 @@ private:
         const float step = _config->rangeResolutionDistance * Length(direction);
         const Corridor corridor = whole.KeptWithin(PlayerPosition(), _config->playerRange, step);
 
-        Cast(corridor, direction, ForceRadius(corridor.Direction()), _swipeForceHits,
-             [this](const GameEntity& entity, const Collider& collider) {
-                 return entity.isSwipeable() && !entity.isSwipeResistant() && IsInSight(collider);
-             });
+        DetectSwipeablesInSphereCast(corridor, ForceRadius(corridor.Direction()), _swipeForceHits,
+                                     [this](const GameEntity& entity, const Collider& collider) {
+                                         return entity.isSwipeable() && !entity.isSwipeResistant() &&
+                                                IsInSight(collider);
+                                     });
+        Cast(corridor, direction);
     }
 
     ForceOrigin GetForceOrigin(const InputEntity& stroke) {
@@ -198,10 +203,11 @@ private:
         const Vector3 origin = Flattened(PlayerPosition()) + Axis::up * _config->forceHeightPosition;
         const Vector3 direction = WorldDirection(stroke);
         const Corridor corridor{origin, origin + direction * Reach(origin, direction, _config->forceRange)};
-        Cast(corridor, direction, _config->forceSwipeRadius.x, _swipeForceHits,
-             [](const GameEntity& entity, const Collider&) {
-                 return entity.isSwipeable() || entity.isBullet() || entity.isEnemy();
-             });
+        DetectSwipeablesInSphereCast(corridor, _config->forceSwipeRadius.x, _swipeForceHits,
+                                     [](const GameEntity& entity, const Collider&) {
+                                         return entity.isSwipeable() || entity.isBullet() || entity.isEnemy();
+                                     });
+        Cast(corridor, direction);
     }
 
     std::array<CastHit, 30> _swipeForceHits;
