@@ -1,0 +1,107 @@
+#include "app/close_window.h"
+#include "app/game_types.h"
+#include "core/product.h"
+#include "core/state/game_state.h"
+#include "engine/base/files.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/pointer.h"
+#include "engine/console/console_view.h"
+#include "engine/platform/sdl/window_platform.h"
+#include "support/virtual_display.h"
+
+namespace Pevrane {
+namespace {
+
+/// The game in a real window, worked with the real mouse and keys. It waits for conditions and never for a time, so
+/// the machine's speed does not matter.
+class GameInAWindow {
+public:
+    GameInAWindow(const VirtualDisplay& display, const ContentFolders& content)
+        : _display(display), _runtime(_window, GameTypes(), content) {
+        _runtime.Scenes().LoadNow(bootScene);
+        _display.Perform(productName, "windowfocus --sync %1");
+    }
+
+    Runtime& GetRuntime() { return _runtime; }
+
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1000 && !done(); ++frame) _runtime.RunFrame();
+        return done();
+    }
+    bool Reaches(GameState state) {
+        return RunUntil([&] { return StateOf(Contexts::sharedInstance()) == state; });
+    }
+    bool ReachesTimeScale(float scale) {
+        return RunUntil([&] { return _runtime.Time().Scale() == scale; });
+    }
+
+    /// Waits until nothing covers the first active object of that name.
+    void Click(std::string_view name) {
+        const SceneObject* object = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            object = _runtime.Scenes().FindObject(name);
+            return object && object->GetTransform().Scale().x > 0.9f &&
+                   CanvasObjectAt(_runtime, ScreenCentreOf(*object)) == object;
+        })) << name;
+        const Vector2 at = ScreenCentreOf(*object);
+        _display.Perform(productName, fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1", at.x,
+                                                  _runtime.Screen().Size().y - at.y));
+    }
+    void Press(std::string_view key) { _display.Perform(productName, fmt::format("key --window 0 {}", key)); }
+    void ToggleConsole(bool open) {
+        Press("grave");
+        ASSERT_TRUE(RunUntil([&] { return _runtime.Scenes().Find<ConsoleView>()->IsOpen() == open; }));
+    }
+    void Enter(std::string_view line) {
+        // The command line takes the keyboard a few frames after it has appeared.
+        for (int frame = 0; frame < 5; ++frame) _runtime.RunFrame();
+        _display.Perform(productName, fmt::format("type --window 0 '{}'", line));
+        Press("Return");
+    }
+
+private:
+    const VirtualDisplay& _display;
+    WindowPlatform _window{productName, "kelvrim"};
+    Runtime _runtime;
+};
+
+TEST(AWindowSession, GoesFromTheMenuThroughALevelAndLeavesTheNextOneWaiting) {
+    const TemporaryFolder folder;
+    WriteFile(folder.Path() / "empty.yaml", "objects: []");
+    WriteFile(folder.Path() / "config/zones.yaml",
+              "ZoneList: {zones: [{levels: [{sceneName: empty}, {sceneName: empty}]}]}");
+    ContentFolders content = ContentFolders::OfThisBuild();
+    content.sources.insert(content.sources.begin(), folder.Path());
+    setenv("XDG_DATA_HOME", folder.Path().c_str(), true);
+    const VirtualDisplay display;
+    const auto level = [] { return Contexts::sharedInstance().meta.currentLevel().number; };
+
+    std::optional<GameInAWindow> game(std::in_place, display, content);
+    game->Click("TapToPlay");
+    ASSERT_TRUE(game->Reaches(GameState::Gameplay));
+    EXPECT_EQ(level(), 0);
+
+    game->Click("PauseButton");
+    ASSERT_TRUE(game->ReachesTimeScale(0));
+    game->Press("Escape");
+    game->Click("CancelButton");
+    ASSERT_TRUE(game->ReachesTimeScale(1));
+
+    game->ToggleConsole(true);
+    game->Enter("SetGameState GameOver Success false");
+    ASSERT_TRUE(game->Reaches(GameState::GameOver));
+    game->ToggleConsole(false);
+    game->Click("ContinueButton");
+    ASSERT_TRUE(game->RunUntil([&] { return level() == 1; }));
+
+    CloseFocusedWindow();
+    ASSERT_TRUE(game->RunUntil([&] { return game->GetRuntime().HasQuit(); }));
+    EXPECT_EQ(game->GetRuntime().Log().ErrorCount(), 0);
+
+    game.emplace(display, content);
+    ASSERT_TRUE(game->Reaches(GameState::MainMenu));
+    EXPECT_EQ(level(), 1);
+}
+
+}  // namespace
+}  // namespace Pevrane

@@ -1,0 +1,187 @@
+#include "common/localization/localization_service.h"
+#include "common/localization/localize_label.h"
+#include "engine/canvas/canvas.h"
+#include "publisher/local/local_publisher.h"
+#include "support/game_test.h"
+#include "ui/levels/zone_progress.h"
+
+namespace Pevrane {
+namespace {
+
+using testing::ElementsAre;
+
+class Screens : public GameTest {
+protected:
+    /// Two zones, of three and five empty levels.
+    void BootToMenu() {
+        Write("levels/empty", "objects: []");
+        const char* level = "{sceneName: levels/empty}";
+        Write("config/zones",
+              fmt::format("ZoneList: {{zones: [{{levels: [{0}, {0}, {0}]}}, {{levels: [{0}, {0}, {0}, {0}, {0}]}}]}}",
+                          level));
+        BootWithZones();
+        RunSeconds(1);
+    }
+
+    static bool IsVisible(const Graphic& graphic) {
+        for (const SceneObject* object = &graphic.Object(); object; object = object->Parent()) {
+            const auto* group = object->Find<CanvasGroup>();
+            if (group && group->Alpha() == 0) return false;
+        }
+        return graphic.IsLive();
+    }
+    std::vector<Label*> VisibleLabels(std::string_view under = "Interface") {
+        std::vector<Label*> labels = Object(under).FindAllInChildren<Label>();
+        std::erase_if(labels, [](const Label* label) { return !IsVisible(*label); });
+        return labels;
+    }
+    std::vector<std::string> Texts(std::string_view under = "Interface") {
+        std::vector<std::string> texts;
+        for (const Label* label : VisibleLabels(under)) texts.push_back(label->Text());
+        return texts;
+    }
+    std::ptrdiff_t Showing(const std::string& text) { return std::ranges::count(Texts(), text); }
+    void TapText(std::string_view text) {
+        for (const Label* label : VisibleLabels()) {
+            if (label->Text() != text) continue;
+            Tap(ScreenCentreOf(label->Object()));
+            return RunFrames(2);
+        }
+        FAIL() << "'" << text << "' is not on the screen";
+    }
+    void PressBack() {
+        GetPlatform().TapKey(Key::Escape);
+        RunSeconds(0.7);
+    }
+    void End(std::string_view ending) {
+        Command(fmt::format("SetGameState GameOver {}", ending));
+        RunSeconds(1.2);
+    }
+    float TimeScale() { return GetRuntime().Time().Scale(); }
+};
+
+TEST_F(Screens, EachResultHasItsScreenAndADoubleTapGoesOnByOneLevelAtMost) {
+    BootToMenu();
+    struct Round {
+        const char* ending;
+        const char* level;
+        const char* heading;
+        const char* button;
+    };
+    const Round rounds[] = {{"Success true", "LEVEL 1", "PERFECT!", "CONTINUE"},
+                            {"Failure false", "LEVEL 2", "DEFEAT", "TRY AGAIN"},
+                            {"Success false", "LEVEL 2", "COMPLETE!", "CONTINUE"}};
+    for (const Round& round : rounds) {
+        TapText("TAP TO PLAY");
+        ASSERT_EQ(State(), GameState::Gameplay);
+        EXPECT_THAT(Texts(), ElementsAre(round.level));
+        End(round.ending);
+        EXPECT_THAT(Texts(), ElementsAre(round.level, round.heading, round.button));
+
+        TapText(round.button);
+        Tap(PixelOf("ContinueButton"));
+        RunSeconds(0.2);
+        EXPECT_EQ(Showing("LOADING…"), 1);
+        RunSeconds(1);
+        EXPECT_EQ(Showing("LOADING…"), 0);
+        EXPECT_EQ(State(), GameState::MainMenu);
+    }
+    EXPECT_EQ(Meta().currentLevel().number, 2);
+}
+
+TEST_F(Screens, ALevelThatEndsDuringAPauseCanStillBeLeft) {
+    BootToMenu();
+    StartPlay();
+    Meta().ReplaceLevelProgress(0.4f);
+    Tap(PixelOf("PauseButton"));
+    RunSeconds(0.5);
+    EXPECT_EQ(Showing("PAUSED"), 1);
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(Object("Progress").FindAllInChildren<Image>().at(1)->FillAmount(), 0.4f);
+
+    End("Success false");
+    TapText("CONTINUE");
+    RunSeconds(2);
+    EXPECT_EQ(Meta().currentLevel().number, 1);
+    TapText("TAP TO PLAY");
+    EXPECT_EQ(Showing("PAUSED"), 0);
+    EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(Screens, InTheMenuTheBackKeyOpensAndClosesOneThingAtATime) {
+    BootToMenu();
+    Tap(PixelOf("PrivacyButton"));
+    EXPECT_EQ(Showing("PRIVACY"), 1);
+    for (const int dialogs : {0, 1, 0, 1}) {
+        PressBack();
+        EXPECT_EQ(Showing("PRIVACY"), 0);
+        EXPECT_EQ(Showing("DO YOU WANT TO QUIT GAME?"), dialogs);
+    }
+    EXPECT_EQ(State(), GameState::MainMenu);
+    EXPECT_THAT(GetRuntime().Get<LocalPublisher>().Events(), testing::IsEmpty());
+    EXPECT_FALSE(GetRuntime().HasQuit());
+    TapText("YES");
+    EXPECT_TRUE(GetRuntime().HasQuit());
+}
+
+TEST_F(Screens, InALevelTheBackKeyPausesUntilItsPanelIsGone) {
+    BootToMenu();
+    StartPlay();
+    PressBack();
+    PressBack();
+    EXPECT_EQ(Showing("QUIT?"), 1);
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(std::ranges::count(GetRuntime().Get<LocalPublisher>().Events(), "QUIT_SCREEN_SHOWN"), 2);
+    TapText("NO");
+    RunSeconds(0.3);
+    EXPECT_EQ(Showing("QUIT?"), 0);
+    EXPECT_EQ(TimeScale(), 1);
+
+    PressBack();
+    Command("SetGameState MainMenu None false");
+    RunSeconds(0.3);
+    EXPECT_EQ(Showing("QUIT?"), 0);
+    EXPECT_EQ(TimeScale(), 1);
+
+    End("Failure false");
+    PressBack();
+    TapText("YES");
+    EXPECT_TRUE(GetRuntime().HasQuit());
+}
+
+TEST_F(Screens, TheZoneProgressNumbersItsLevelsAndEndsInABossFromTheSecondZone) {
+    BootToMenu();
+    const auto marks = [&] {
+        std::string row;
+        for (const auto* stage : Object("ZoneProgress").FindAllInChildren<LevelZoneWidgetView>()) {
+            const bool reached = stage->backgroundSprite->GetMaterial() == stage->activeMaterial;
+            row += stage->currentIndicator->IsActive() ? '@' : stage->bossIcon->IsEnabled() ? 'B' : reached ? 'x' : 'o';
+            if (stage->nextBar->IsActive()) row += '-';
+        }
+        return row;
+    };
+    EXPECT_EQ(marks(), "@-o-o");
+    EXPECT_THAT(Texts("ZoneProgress"), ElementsAre("1", "2", "3"));
+
+    Command("LoadStage 1 2");
+    RunSeconds(1.5);
+    EXPECT_EQ(marks(), "x-x-@-o-B");
+    EXPECT_THAT(Texts("ZoneProgress"), ElementsAre("4", "5", "6", "7"));
+    EXPECT_THAT(Texts("Zone"), ElementsAre("ZONE", "2"));
+    EXPECT_EQ(Object("Pips").FindAllInChildren<LevelWidgetView>().size(), 5);
+
+    Service<Common::LocalizationService>().SetCurrentLanguage(Common::Language::FR);
+    StartPlay();
+    EXPECT_THAT(Texts(), ElementsAre("NIVEAU 6"));
+}
+
+TEST_F(Screens, EveryLocalizedLabelNamesAText) {
+    BootToMenu();
+    const std::vector<std::string> codes = Service<Common::LocalizationService>().Tags();
+    for (const auto* label : Object("Interface").FindAllInChildren<Common::LocalizeLabel>(Inactive::Include)) {
+        EXPECT_THAT(codes, testing::Contains(label->localizeCode)) << label->Object().Path();
+    }
+}
+
+}  // namespace
+}  // namespace Pevrane
