@@ -129,6 +129,24 @@ TEST_F(Sound, KnocksAreThinnedOutAndAGrabbedPileRattles) {
     }
 }
 
+TEST_F(Sound, ASwipeRattlesOnlyEnoughObstacles) {
+    for (const int crates : {1, 2}) {
+        Restart();
+        Config<SoundConfig>().obstacleHits.clear();
+        Config<SoundConfig>().minObstaclesToRattle = 2;
+        std::string level =
+            "objects: [{use: templates/track/straight_32, at: [0, 0, -4]}, {use: templates/player/player}";
+        for (int i = 0; i < crates; ++i)
+            level += fmt::format(", {{use: templates/props/crate, at: [0, 0.45, {}]}}", 4 + i);
+        Boot(level + "]");
+        RunSeconds(1);
+        StartPlay();
+        Swipe(PixelOf(Vector3(0, 0.2f, 3)), PixelOf(Vector3(0, 1.5f, 6)));
+        RunSteps(2);
+        EXPECT_EQ(PositionedSounds(), crates - 1);
+    }
+}
+
 TEST_F(Sound, AnExplosionSoundsAsItEndsButNotWhenItsEntityIsDestroyed) {
     Play("objects: []");
     for (const bool destroyed : {false, true}) {
