@@ -63,6 +63,7 @@ void ParticleSystem::Describe(Description<ParticleSystem>& type) {
     type.Field("colorOverLife", &ParticleSystem::colorOverLife);
     type.Field("stretch", &ParticleSystem::stretch).AtLeast(0);
     type.Field("tumble", &ParticleSystem::tumble).AtLeast(0);
+    type.Field("nearFade", &ParticleSystem::nearFade).AtLeast(0);
     type.Field("shape", &ParticleSystem::shape);
     type.Field("blend", &ParticleSystem::blend);
     type.Method("Play", &ParticleSystem::Play);

@@ -74,6 +74,7 @@ public:
     Gradient colorOverLife;  ///< multiplies the start colour
     float stretch = 0;       ///< seconds of travel by which a particle is lengthened along its velocity
     float tumble = 0;        ///< turns per second of a flat piece that flips over as it flies
+    float nearFade = 0;      ///< metres from the viewer within which a particle fades, to nothing at a third of that
     ParticleShape shape = ParticleShape::Disc;
     ParticleBlend blend = ParticleBlend::Alpha;
 

@@ -88,6 +88,8 @@ void ParticlePainter::Paint(Gl::Device& device, const View& view, const Particle
             Sprite sprite = Face(system->SpriteOf(particle), view);
             sprite.shape = static_cast<float>(system->shape);
             sprite.color.a *= 1 - InverseLerp(environment.fogStart, environment.fogEnd, sprite.depth);
+            if (system->nearFade > 0)
+                sprite.color.a *= InverseLerp(system->nearFade / 3, system->nearFade, sprite.depth);
             sprite.color = Premultiplied(sprite.color, system->blend == ParticleBlend::Additive);
             if (std::isfinite(sprite.depth)) _sprites.push_back(sprite);
         }

@@ -228,6 +228,7 @@ TEST_F(RendererTest, ParticlesShowTheirShapesBlendByDistanceAndHideBehindWalls) 
           "components: {ParticleSystem: {playOnEnable: true, bursts: [{count: 1}], speed: 0, size: 2, lifetime: 9}}");
     Load(R"(objects:
       - {use: puff, at: [0, 0, 3], components: {ParticleSystem: {colors: [FF0000], shape: Ring}}}
+      - {use: puff, at: [0, 0, 1], components: {ParticleSystem: {nearFade: 3.5}}}
       - {use: puff, at: [0, 0, 5], scale: 2, components: {ParticleSystem: {colors: [0000FF], shape: Square}}}
       - {use: puff, at: [0, 0, 4], components: {ParticleSystem: {colors: [00FF00], blend: Additive}}}
       - {at: [-1, 0, 2], components: {MeshRenderer: {model: cube, material: green}}})");
