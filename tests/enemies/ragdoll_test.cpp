@@ -1,5 +1,6 @@
 #include "enemies/enemy_test.h"
 #include "enemies/ragdoll/get_up.h"
+#include "feedback/slow_motion/slow_motion_config.h"
 #include "force/pushes.h"
 
 namespace Pevrane {
@@ -39,6 +40,25 @@ TEST_F(RagdollTest, AFlungBodyBowlsOverThoseBehindItAndAllComeToRest) {
     EXPECT_TRUE(EntityNamed("SecondRunner").isDead());
     EXPECT_GT(Part("SecondRunner", "Hips").Position().z, 9);
     EXPECT_FALSE(EntityNamed("Aside").isDead());
+}
+
+TEST_F(RagdollTest, AFlungBodyFliesTheWayItWasPushedOnEveryHeading) {
+    Config<SlowMotionConfig>().isSlowMotionEnabled = false;
+    Face(R"(
+      - {name: East, use: templates/enemies/runner, at: [2, 0, 30]}
+      - {name: West, use: templates/enemies/runner, at: [-2, 0, 30]}
+      - {name: North, use: templates/enemies/runner, at: [0, 0, 32]}
+      - {name: South, use: templates/enemies/runner, at: [0, 0, 28]})");
+    for (const char* enemy : {"East", "West", "North", "South"}) {
+        const Vector3 from = PositionOf(enemy);
+        const Vector3 heading = Normalized(from - Vector3(0, 0, 30));
+        EntityNamed(enemy).isDead(true);
+        Fling(EntityNamed(enemy), (heading + Axis::up * 0.3f) * 500.0f);
+        RunSeconds(0.5);
+        const Vector3 flight = Flattened(Part(enemy, "Hips").Position() - from);
+        EXPECT_LT(Angle(flight, heading), 7) << enemy;
+        EXPECT_NEAR(Length(flight), 5.2f, 0.8f) << enemy;
+    }
 }
 
 TEST_F(RagdollTest, AGrabbedEnemyCannotPunchAndFallsWhenThrown) {

@@ -19,6 +19,7 @@ float PullWeight(std::size_t bone) {
 
 void RagdollBehaviour::Describe(Description<RagdollBehaviour>& type) {
     type.Field("collisionDetectionMode", &RagdollBehaviour::collisionDetectionMode);
+    type.Field("keepsHeading", &RagdollBehaviour::keepsHeading);
     type.Inject(&RagdollBehaviour::_grabConfig);
 }
 
@@ -52,12 +53,17 @@ void RagdollBehaviour::AddForce(GameEntity& entity, Vector3 force, bool useGravi
         SetLoose(*bone, true);
         bone->SetUseGravity(useGravity);
         if (resetVelocity) bone->SetVelocity(Vector3(0));
-        const Vector3 noise = useRandomization ? AddNoiseOnAngle(GetRuntime().Random(), 0, widestNoise) : Vector3(0);
-        bone->AddForce(force + noise * Length(force), forceMode);
+        bone->AddForce(useRandomization ? force + NoiseFor(force) * Length(force) : force, forceMode);
     }
     if (entity.hasForce()) entity.RemoveForce();
     // The last pull of a grab can reach the same frame as the throw, and would leave the body weightless.
     if (useGravity && entity.hasForceToTarget()) entity.RemoveForceToTarget();
+}
+
+Vector3 RagdollBehaviour::NoiseFor(Vector3 force) const {
+    const Vector3 noise = AddNoiseOnAngle(GetRuntime().Random(), 0, widestNoise);
+    if (!keepsHeading) return noise;
+    return LookRotation(Flattened(force)) * (noise - Axis::right * std::sin(Radians(widestNoise / 2)));
 }
 
 void RagdollBehaviour::OnForceToTarget(GameEntity& entity, Vector3 target) {

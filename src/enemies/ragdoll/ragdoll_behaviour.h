@@ -30,9 +30,12 @@ public:
                   ForceMode forceMode);
 
     CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Swept;
+    /// The noise of a fling leans toward the world's +x, +y and +z. With this it leans only up and along the push.
+    bool keepsHeading = false;
 
 private:
     void OnLinked(GameEntity& entity) override;
+    Vector3 NoiseFor(Vector3 force) const;
 
     const ForceGrabConfig* _grabConfig = nullptr;
     Ref<Rigidbody> _mainBody;
