@@ -1,15 +1,10 @@
 #pragma once
 
-#include "core/entities/scene_object_entity.h"
+#include "enemies/owner.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigidbody.h"
 
 namespace Pevrane {
-
-/// Null when the link or its entity is gone.
-inline Ref<GameEntity> EntityBehind(const Ref<SceneObjectEntity>& link) {
-    return link ? link->Entity() : nullptr;
-}
 
 /// Null for an enemy that belongs to none.
 inline Ref<GameEntity> GroupOf(const GameEntity& enemy) {

@@ -24,9 +24,9 @@ struct BossesConfig {
     static void Describe(Description<BossesConfig>& type);
 
     bool immediateWin = false;        ///< a boss's defeat ends the level
-    bool bulletForcedDamage = false;  ///< every bullet does `deflectBulletDamage`
+    bool bulletForcedDamage = false;  ///< bullets hurt it even while it is immune
     float swipeDamage = 0;            ///< health
-    float deflectBulletDamage = 0;    ///< health
+    float deflectBulletDamage = 0;    ///< health, for each bullet
     Curve throwObstacleDamage;        ///< health, by the cubic metres of the thrown object's bounding box
 };
 
@@ -55,7 +55,7 @@ public:
     float aggroDistance = 0;         ///< metres within which an awake enemy attacks
     bool isGroupAggro = false;       ///< provoking one enemy of a sleeping group rouses them all
     float shooterSightDistance = 0;  ///< metres
-    bool canShooterMove = false;     ///< a shooter walks round what blocks its sight
+    bool canShooterMove = false;     ///< a shooter with an agent walks round what blocks its sight
     LayerMask shooterSightOcclusionLayer;
     Vector2 enemySpeedRange{0};      ///< the slowest and the fastest runner, in metres per second
     float destinationOffset = 0;     ///< metres in front of the player that runners make for
@@ -63,7 +63,7 @@ public:
     float punchDuration = 0;         ///< seconds from the wind-up to the blow
     float obstacleKillSpeedSqr = 0;  ///< the squared speed above which a flying object kills
     float groundDistanceToDie = 0;   ///< metres of air under an enemy that make it fall to its death
-    float enemyGravity = 0;
+    float enemyGravity = 0;          ///< metres per second at which one without an agent sinks to the ground
     LayerMask enemyGroundLayer;
     float removedArmourForce = 0;  ///< newton seconds on each piece that flies off
     SumoConfig sumo;

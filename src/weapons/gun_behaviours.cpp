@@ -68,7 +68,8 @@ void GunView::Launch(Template& original, Vector3 position, Vector3 direction, fl
 
 Routine GunView::InitBulletEntity(Ref<SceneObjectEntity> link) {
     co_await NextFrame();
-    if (link && link->Entity() && _entity->hasEnemyId()) Sign(*link->Entity());
+    const Ref<GameEntity> projectile = EntityBehind(link);
+    if (projectile && _entity && _entity->hasEnemyId()) Sign(*projectile);
 }
 
 void GunView::Sign(GameEntity& projectile) const {

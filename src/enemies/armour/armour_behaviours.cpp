@@ -1,6 +1,5 @@
 #include "enemies/armour/armour_behaviours.h"
 
-#include "enemies/enemy_access.h"
 #include "enemies/owner.h"
 #include "enemies/ragdoll/ragdoll_behaviour.h"
 #include "engine/tween/tweens.h"
