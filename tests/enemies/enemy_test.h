@@ -3,6 +3,8 @@
 #include "enemies/enemy_config.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
+#include "force/grab/force_grab_config.h"
+#include "force/swipe/force_swipe_config.h"
 #include "player/player_config.h"
 #include "support/game_test.h"
 
@@ -10,6 +12,16 @@ namespace Pevrane {
 
 class EnemyTest : public GameTest {
 protected:
+    using Arrange = std::function<void(GameEntity& thrown)>;
+
+    /// The tests place their enemies for these ranges, whatever the game is tuned to.
+    void SetUp() override {
+        Config<EnemyConfig>().aggroDistance = 20;
+        Config<EnemyConfig>().shooterSightDistance = 17;
+        Config<ForceSwipeConfig>().playerRange = 17;
+        Config<ForceGrabConfig>().grabRange = 18;
+    }
+
     /// A wide floor and a player who stands at the origin, unless given waypoints; then the objects.
     static std::string Level(std::string_view objects, std::string_view waypoints = "[]") {
         return fmt::format(R"(
@@ -33,10 +45,11 @@ objects:
     Animator& AnimatorOf(std::string_view enemy) { return *Object(enemy).FindInChildren<Animator>(); }
 
     /// Sends a new object along +z through a point, and lets it arrive.
-    void Pelt(const std::string& original, Vector3 at, float speed) {
+    void Pelt(const std::string& original, Vector3 at, float speed, const Arrange& arrange = {}) {
         SceneObject& thrown = GetRuntime().Scenes().Instantiate(*GetRuntime().Assets().Load<Template>(original),
                                                                 {.position = at - Axis::forward * 2.0f});
         RunFrames(2);
+        if (arrange) arrange(*EntityOf(thrown));
         thrown.Get<Rigidbody>().SetUseGravity(false);
         thrown.Get<Rigidbody>().SetVelocity(Axis::forward * speed);
         RunSeconds(0.1 + 1.6 / speed);

@@ -106,5 +106,67 @@ TEST_F(HitsTest, TheSumoReddensWithEachHitAndOneBodyCountsOnce) {
     EXPECT_EQ(skin.SharedMaterial(), GetRuntime().Assets().Load<Material>("materials/enemies/dead"));
 }
 
+TEST_F(HitsTest, TurretsBossesAndAbductorsHaveRulesOfTheirOwn) {
+    Config<EnemyConfig>().bosses.throwObstacleDamage = Curve::Linear({{0, 0}, {10, 10}});
+    Write("block", R"(
+        layer: Obstacle
+        components:
+          {SceneObjectEntity: {componentProcessors: [AddSwipeableComponent]}, AddRigidBodyComponent: ,
+           Rigidbody: {useGravity: false}, BoxCollider: {size: [1, 1.5, 2]}})");
+    Face(R"(
+      - {name: Rocketed, use: templates/enemies/runner, at: [-12, 0, 10]}
+      - {name: Held, use: templates/enemies/runner, at: [-9, 0, 10]}
+      - {name: Shot, use: templates/enemies/runner, at: [-6, 0, 10], components: {AddHitResistanceComponent: {resistance: 3}}}
+      - {name: Answered, use: templates/enemies/runner, at: [-3, 0, 10], components: {AddHitResistanceComponent: {resistance: 3}}}
+      - {name: Chief, use: templates/enemies/runner, at: [3, 0, 10], components: {AddHealthComponent: {hp: 10}}}
+      - {name: Abductor, use: templates/enemies/runner, at: [6, 0, 10], components: {AddHostageTakenComponent: }})");
+    for (const char* enemy : {"Held", "Shot", "Answered"}) EntityNamed(enemy).isTurret(true);
+    EntityNamed("Held").isHold(true);
+    EntityNamed("Chief").AddBoss(nullptr);
+    const auto shoot = [&](const char* enemy, const Arrange& arrange = {}) {
+        Pelt("templates/weapons/bullet", PositionOf(enemy) + Axis::up, 24, arrange);
+        return EntityNamed(enemy).isDead();
+    };
+
+    EXPECT_TRUE(shoot("Rocketed", [](GameEntity& shot) {
+        shot.isBullet(false);
+        shot.AddRocket(nullptr);
+    }));
+    EXPECT_FALSE(shoot("Held"));
+    EXPECT_FALSE(shoot("Shot"));
+    EXPECT_EQ(HitsLeft("Shot"), 2);
+    EXPECT_FALSE(shoot("Answered", [](GameEntity& shot) { shot.isFriendly(true); }));
+    EXPECT_TRUE(shoot("Answered"));
+
+    ThrowCrateAt("Abductor");
+    EXPECT_FALSE(EntityNamed("Abductor").isDead());
+    EXPECT_TRUE(shoot("Abductor"));
+
+    Pelt("block", PositionOf("Chief") + Axis::up, 2);
+    EXPECT_NEAR(EntityNamed("Chief").health().value, 7, 0.1f) << "by its volume, however slow";
+    EntityNamed("Chief").isImmune(true);
+    ThrowCrateAt("Chief");
+    EXPECT_NEAR(EntityNamed("Chief").health().value, 7, 0.1f);
+}
+
+TEST_F(HitsTest, PartsShowAndTurnAsTheirOwnWearersArmourGoes) {
+    Face(R"(
+      - {use: templates/enemies/shield_runner, at: [2, 0, 9]}
+      - use: templates/enemies/armoured
+        at: [-2, 0, 9]
+        children: [{name: Visor, components: {SetRotationOnArmourRemoved: {targetEuler: [0, 90, 0]}}}]
+        overrides:
+          Body/Hips/Spine/Chest/Breastplate:
+            components: {AddArmourComponent: {disableOnStart: true}, EnableOnArmourRemoval: {layer: 1}})");
+    const std::tuple<const char*, bool, float> removals[] = {
+        {"ShieldRunner", false, 0}, {"Armoured", false, 0}, {"Armoured", true, 0}, {"Armoured", true, 90}};
+    for (const auto& [wearer, isShown, turn] : removals) {
+        SwipeAt(wearer);
+        RunSeconds(0.6);
+        EXPECT_EQ(Object("Breastplate").IsActive(), isShown);
+        EXPECT_LT(Angle(Part("Armoured", "Visor").LocalRotation(), Euler({0, turn, 0})), 1);
+    }
+}
+
 }  // namespace
 }  // namespace Pevrane

@@ -18,7 +18,11 @@ TEST_F(WakeTest, GroupsWakeAtTheStartAtACheckpointAndByTheirTrigger) {
     use: templates/enemies/hidden_group
     at: [0, 0, 50]
     overrides: {Enemies: {children: [{name: B, use: templates/enemies/runner}]}}
-  - {name: Near, use: templates/enemies/group, at: [0, 0, 26], children: [{name: C, use: templates/enemies/runner}]})",
+  - name: Near
+    use: templates/enemies/group
+    at: [0, 0, 26]
+    components: {SphereCollider: {radius: 16}}
+    children: [{name: C, use: templates/enemies/runner}])",
                "[[0, 0, 14]]"));
     EXPECT_FALSE(EntityNamed("AtStart").isAwake());
 
@@ -33,6 +37,28 @@ TEST_F(WakeTest, GroupsWakeAtTheStartAtACheckpointAndByTheirTrigger) {
     ASSERT_TRUE(RunUntil([&] { return EntityNamed("C").isAwake(); }));
     EXPECT_NEAR(PositionOf("Player").z, 9.7, 0.5);
     EXPECT_FALSE(EntityNamed("C").isAggro());
+}
+
+TEST_F(WakeTest, ACheckpointCanRevealAGroupWithoutWakingIt) {
+    Play(Level(R"(
+  - {use: templates/checkpoints/pass, at: [0, 0, 3], components: {AddHiddenEnemyGroupsComponent: {enemyGroups: [/Ambush]}}}
+  - name: Ambush
+    use: templates/enemies/hidden_group
+    at: [0, 0, 16]
+    overrides:
+      Enemies: {children: [{use: templates/enemies/shield_shooter}, {use: templates/enemies/sumo, at: [3, 0, 0]}]})",
+               "[[0, 0, 6]]"));
+    ASSERT_TRUE(RunUntil([&] { return Object("Sumo").IsActive(); }));
+    EXPECT_NEAR(PositionOf("Player").z, 3, 0.5);
+    RunSeconds(1);
+    EXPECT_FALSE(EntityNamed("Sumo").isAwake());
+
+    // Having been inactive has cost them nothing.
+    EXPECT_EQ(EntityNamed("ShieldShooter").armoured().layersLeft, 1);
+    EXPECT_GT(Part("Sumo", "Head").Position().y, 1.4);
+    EntityNamed("Ambush").isAwake(true);
+    EXPECT_TRUE(RunUntil([&] { return PositionOf("Sumo").z < 14; }));
+    EXPECT_TRUE(RunUntil([&] { return !Game().GetGroup(GameMatcher::Bullet).IsEmpty(); }));
 }
 
 TEST_F(WakeTest, ProvokingASleeperRousesItsGroupButAnAwakeGroupAttacksOneByOne) {
@@ -137,6 +163,21 @@ TEST_F(WakeTest, ShootersFaceThePlayerAndFallWithTheirFooting) {
     RunSeconds(3);
     EXPECT_TRUE(EntityNamed("Shooter").isCorpse());
     EXPECT_LT(Part("Shooter", "Hips").Position().y, 1);
+}
+
+TEST_F(WakeTest, AShooterThatMayMoveWalksUntilItSeesThePlayer) {
+    Face(R"(
+      - {name: Wall, layer: Wall, at: [0, 1, 8], components: {BoxCollider: {size: [4, 2, 0.5]}}}
+      - {use: templates/enemies/shooter, at: [0, 0, 10], components: {NavAgent: {enabled: false}, AddNavAgentComponent: }})");
+    RunSeconds(1);
+    ASSERT_TRUE(EntityNamed("Shooter").isLineOfSightOccluded());
+    EXPECT_THAT(PositionOf("Shooter"), IsNear({0, 0, 10}, 0.05f));
+
+    Config<EnemyConfig>().canShooterMove = true;
+    ASSERT_TRUE(RunUntil([&] { return !EntityNamed("Shooter").isLineOfSightOccluded(); }, 4));
+    const Vector3 inTheOpen = PositionOf("Shooter");
+    RunSeconds(1);
+    EXPECT_THAT(PositionOf("Shooter"), IsNear(inTheOpen, 0.1f));
 }
 
 TEST_F(WakeTest, ARunnerWithoutAnAgentIsNamed) {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,6 +23,14 @@ Outcome Playtest(const std::string& arguments) {
     return outcome;
 }
 
+/// The game's content, with levels/course as its only level.
+void CopyCourse(const Engine::TemporaryFolder& assets) {
+    using std::filesystem::copy_options;
+    for (const char* folder : {ASSETS, COURSE}) {
+        std::filesystem::copy(folder, assets.Path(), copy_options::recursive | copy_options::overwrite_existing);
+    }
+}
+
 TEST(Playtest, AMonkeyPlaysForTenMinutesWithoutAnError) {
     double seconds = 0;
     for (int run = 0; seconds < 600; ++run) {
@@ -34,11 +43,8 @@ TEST(Playtest, AMonkeyPlaysForTenMinutesWithoutAnError) {
 }
 
 TEST(Playtest, AFighterWinsTheCourseAtAnyFrameRateAndAnIdlerDoesNot) {
-    using std::filesystem::copy_options;
     const Engine::TemporaryFolder assets;
-    for (const char* folder : {ASSETS, COURSE}) {
-        std::filesystem::copy(folder, assets.Path(), copy_options::recursive | copy_options::overwrite_existing);
-    }
+    CopyCourse(assets);
     const std::string course = fmt::format("--assets '{}' --seconds 90", assets.Path().string());
 
     for (const int fps : {30, 60, 144}) {
@@ -47,6 +53,27 @@ TEST(Playtest, AFighterWinsTheCourseAtAnyFrameRateAndAnIdlerDoesNot) {
         EXPECT_EQ(outcome.levels.at(0)["result"], "Success") << fps;
     }
     EXPECT_NE(Playtest(course + " --policy idle").levels.at(0)["result"], "Success");
+}
+
+TEST(Playtest, AFighterBeatsEachEnemyAndAnIdlerLosesToIt) {
+    const Engine::TemporaryFolder assets;
+    CopyCourse(assets);
+    const std::string duel = fmt::format("--assets '{}' --seconds 40", assets.Path().string());
+
+    for (const char* enemy :
+         {"runner", "shooter", "dual_shooter", "shield_runner", "shield_shooter", "armoured", "sumo"}) {
+        std::ofstream(assets.Path() / "levels/course.yaml") << fmt::format(R"(objects:
+  - {{use: templates/player/player, components: {{TweenPath: {{waypoints: [[0, 0, 40]]}}}}}}
+  - {{use: templates/track/straight_32, at: [0, 0, -4]}}
+  - {{use: templates/track/finish_line, at: [0, 0, 28]}}
+  - {{use: templates/encounters/fight, at: [0, 0, 5], children: [{{use: templates/enemies/{}, at: [0, 0, 9]}}]}})",
+                                                                           enemy);
+        const Outcome fight = Playtest(duel + " --policy fight");
+        ASSERT_EQ(fight.exitCode, 0) << enemy;
+        EXPECT_EQ(fight.levels.at(0)["result"], "Success") << enemy;
+        EXPECT_EQ(fight.levels.at(0)["kills"], 1) << enemy;
+        EXPECT_EQ(Playtest(duel + " --policy idle").levels.at(0)["result"], "Failure") << enemy;
+    }
 }
 
 TEST(Playtest, OneSeedGivesOneOutcome) {

@@ -2,7 +2,9 @@
 
 #include "common/pools/object_pool_service.h"
 #include "core/state/game_state_service.h"
+#include "enemies/enemy_config.h"
 #include "engine/physics/rigidbody.h"
+#include "force/swipe/force_swipe_config.h"
 #include "player/player_config.h"
 #include "support/game_test.h"
 #include "weapons/gun_config.h"
@@ -13,6 +15,12 @@ namespace Pevrane {
 /// hand.
 class FightTest : public GameTest {
 protected:
+    /// The tests place their enemies for these ranges, whatever the game is tuned to.
+    FightTest() {
+        Config<EnemyConfig>().shooterSightDistance = 17;
+        Config<ForceSwipeConfig>().playerRange = 17;
+    }
+
     static std::string Level(std::string_view objects = "", std::string_view waypoints = "") {
         return fmt::format(R"(objects:
   - {{name: Floor, layer: Ground, components: {{BoxCollider: {{size: [200, 1, 200], centre: [0, -0.5, 0]}}}}}}

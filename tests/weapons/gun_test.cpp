@@ -27,6 +27,7 @@ protected:
         gun.shootIntervalMinMax = Vector2(2);
         gun.shootDelay = 0.3f;
         gun.aimSpread = 0;
+        gun.bulletSpeed = 6.5f;
     }
 
     /// The bullets that appear in the coming seconds.

@@ -1,4 +1,3 @@
-#include "enemies/enemy_config.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "player/health/damage_views.h"
