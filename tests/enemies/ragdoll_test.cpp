@@ -108,12 +108,39 @@ TEST_F(RagdollTest, TheSumoGetsUpWhereItLandsAfterEachGrabButNotOnceDead) {
     EXPECT_FALSE(Part("Sumo", "Standing").Object().IsActive());
 }
 
+TEST_F(RagdollTest, ASumoThatNeverComesToLieOnTheGroundGetsUpInTheEnd) {
+    Config<EnemyConfig>().sumo.getUpLayers = {};
+    Face("\n      - {use: templates/enemies/sumo, at: [0, 0, 8]}");
+    Grab("Sumo");
+    RunSeconds(5);
+    Release();
+    EXPECT_FALSE(RunUntil([&] { return IsGettingUp(); }, Get<GetUpAfterGrabBehaviour>("Sumo").longestStun));
+    ASSERT_TRUE(RunUntil([&] { return !EntityNamed("Sumo").isStunned(); }, 2.5));
+    RunSeconds(1);
+    EXPECT_FALSE(EntityNamed("Sumo").isDead());
+    EXPECT_NEAR(PositionOf("Sumo").y, 0, 0.05f);
+}
+
 TEST_F(RagdollTest, ASumoThatIsThrownOffTheTrackDies) {
     Face("\n      - {use: templates/enemies/sumo, at: [0, 0, 8]}");
     Grab("Sumo");
     Object("Floor").SetActive(false);
     Release();
     EXPECT_TRUE(RunUntil([&] { return EntityNamed("EnemyGroup").isDead(); }, 4));
+}
+
+TEST_F(RagdollTest, ASumoThatLandsWhereItCannotWalkDies) {
+    Play(R"(objects:
+  - {layer: Ground, components: {BoxCollider: {size: [8, 1, 10], centre: [0, -0.5, 4]}}}
+  - {name: Quay, components: {Rigidbody: {kinematic: true}, BoxCollider: {size: [30, 1, 60], centre: [0, -0.8, 30]}}}
+  - {use: templates/player/player}
+  - {use: templates/enemies/group, children: [{use: templates/enemies/sumo, at: [0, 0, 8]}]})");
+    Grab("Sumo");
+    Release();
+    ASSERT_TRUE(RunUntil([&] { return IsGettingUp(); }));
+    EXPECT_TRUE(RunUntil([&] { return EntityNamed("EnemyGroup").isDead(); }, 4));
+    RunSeconds(4);
+    EXPECT_LT(Part("Sumo", "Head").Position().y, 1);
 }
 
 TEST_F(RagdollTest, TheSumoGetsUpFromEitherSideWithoutSpinning) {

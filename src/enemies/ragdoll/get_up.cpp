@@ -2,6 +2,7 @@
 
 #include "enemies/enemy_config.h"
 #include "engine/physics/physics_world.h"
+#include "force/pushes.h"
 
 namespace Pevrane {
 namespace {
@@ -9,8 +10,10 @@ namespace {
 constexpr ParameterId getUpBack{"GetUpBack"};
 constexpr ParameterId getUpBelly{"GetUpBelly"};
 
-constexpr float groundReach = 0.5f;       ///< metres
+constexpr float lyingHeight = 0.5f;       ///< metres from the ground to the hips, at most
+constexpr float proppedHeight = 2;        ///< the same for a figure that leans on something
 constexpr float restingSpeedSqr = 0.02f;  ///< (m/s)²
+constexpr float footingTime = 0.2f;       ///< seconds in which an agent finds the mesh, at any frame rate
 constexpr Vector3 standInGravity{0, -9.81f, 0};
 
 }  // namespace
@@ -67,7 +70,7 @@ Routine RagdollGetUpBehaviour::AnimateGetUp() {
 
 // Loose bones stay where they are when the body above them is put elsewhere.
 void RagdollGetUpBehaviour::RelocateParentToRagdollPosition() {
-    mainRigidbody->SetPosition(GroundUnder(*ragdollRigidbody).value_or(ragdollRigidbody->Position()));
+    mainRigidbody->SetPosition(GroundUnder(*ragdollRigidbody, proppedHeight).value_or(ragdollRigidbody->Position()));
 }
 
 void RagdollGetUpBehaviour::RotateParentToRagdollRotation() {
@@ -80,8 +83,8 @@ Vector3 RagdollGetUpBehaviour::LyingDirection() const {
     return Flattened(ragdollRigidbody->GetTransform().Position() - feet);
 }
 
-std::optional<Vector3> RagdollGetUpBehaviour::GroundUnder(const Rigidbody& bone) const {
-    const auto hit = _physics->CastRay({bone.Position(), -Axis::up}, groundReach, _config->sumo.getUpLayers);
+std::optional<Vector3> RagdollGetUpBehaviour::GroundUnder(const Rigidbody& bone, float reach) const {
+    const auto hit = _physics->CastRay({bone.Position(), -Axis::up}, reach, _config->sumo.getUpLayers);
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
@@ -103,6 +106,7 @@ void GetUpAfterGrabBehaviour::Describe(Description<GetUpAfterGrabBehaviour>& typ
     type.Field("groundCheckBody", &GetUpAfterGrabBehaviour::groundCheckBody).Required();
     type.Field("enemyTrigger", &GetUpAfterGrabBehaviour::enemyTrigger).Required();
     type.Field("fatalFall", &GetUpAfterGrabBehaviour::fatalFall).Above(0);
+    type.Field("longestStun", &GetUpAfterGrabBehaviour::longestStun).Above(0);
     type.Method("Click", &GetUpAfterGrabBehaviour::Click);
     type.Inject(&GetUpAfterGrabBehaviour::_config);
 }
@@ -114,21 +118,30 @@ void GetUpAfterGrabBehaviour::OnLinked(GameEntity& entity) {
 
 void GetUpAfterGrabBehaviour::OnGrabbed(GameEntity&) {
     _wasGrabbed = true;
+    _lastHeldTime = Time().Now();
     _standingHeight = GetTransform().Position().y;
     enemyTrigger->SetActive(false);
 }
 
 void GetUpAfterGrabBehaviour::OnPhysicsStep() {
-    // While a force is pending, the figure only seems to be at rest.
-    if (!_wasGrabbed || !_entity || _entity->isGrabbed() || _entity->isDead() || _entity->hasForce()) return;
+    if (!_wasGrabbed || !_entity || _entity->isDead()) return;
+    if (_entity->isGrabbed()) {
+        _lastHeldTime = Time().Now();
+        return;
+    }
     if (groundCheckBody->Position().y < _standingHeight - fatalFall) return _entity->isDead(true);
     if (_contexts->game.isNoGravity()) ragdollGetUp->ApplyCustomForce(standInGravity, ForceMode::Acceleration);
-    if (LengthSquared(groundCheckBody->Velocity()) > restingSpeedSqr) return;
-    if (!ragdollGetUp->GroundUnder(*groundCheckBody)) return;
+    if (!IsLyingStill() && Time().Now() < _lastHeldTime + longestStun) return;
 
     _wasGrabbed = false;
     ragdollGetUp->GetUp();
     Start(ActivateAfterStandUp());
+}
+
+bool GetUpAfterGrabBehaviour::IsLyingStill() const {
+    // While a force is pending, the figure only seems to be at rest.
+    return !_entity->hasForce() && LengthSquared(groundCheckBody->Velocity()) <= restingSpeedSqr &&
+           ragdollGetUp->GroundUnder(*groundCheckBody, lyingHeight);
 }
 
 Routine GetUpAfterGrabBehaviour::ActivateAfterStandUp() {
@@ -137,6 +150,11 @@ Routine GetUpAfterGrabBehaviour::ActivateAfterStandUp() {
     if (!_entity) co_return;
     _entity->isGrabResistant(false);
     _entity->isStunned(false);
+
+    co_await Seconds(footingTime);
+    if (!_entity || !ragdollGetUp->IsStranded()) co_return;
+    _entity->isDead(true);
+    Hurl(*_entity, Vector3(0));
 }
 
 void GetUpAfterGrabBehaviour::StayDown() {

@@ -26,8 +26,10 @@ public:
     void ApplyCustomForce(Vector3 force, ForceMode mode);
     /// Whether physics moves the bones, or else the animator.
     void SwitchRagdoll(bool loose);
-    /// The point under a bone that it can get up from, when there is one near enough.
-    std::optional<Vector3> GroundUnder(const Rigidbody& bone) const;
+    /// The point under a bone that it can get up from, when there is one within so many metres.
+    std::optional<Vector3> GroundUnder(const Rigidbody& bone, float reach) const;
+    /// It is up, but has found no ground to walk on.
+    bool IsStranded() const { return _agent && _agent->IsEnabled() && !_agent->IsOnMesh(); }
 
     Ref<Animator> animator;
     Ref<Rigidbody> ragdollRigidbody;  ///< the hips
@@ -55,7 +57,8 @@ private:
     Vector3 _bellyDirection;
 };
 
-/// Has a figure that survived a grab get up once it lies still, and fight on.
+/// Has a figure that survived a grab get up once it lies still, and fight on. One that has been thrown where it
+/// cannot come back from dies, or its group would hold the player up for ever.
 class GetUpAfterGrabBehaviour final : public EntityView, public IGrabbedListener, public IDeadListener {
 public:
     static void Describe(Description<GetUpAfterGrabBehaviour>& type);
@@ -70,16 +73,19 @@ public:
     Ref<RagdollGetUpBehaviour> ragdollGetUp;
     Ref<Rigidbody> groundCheckBody;
     Ref<SceneObject> enemyTrigger;  ///< switched off until the figure stands again
-    float fatalFall = 8;            ///< metres below where it stood; falling on for ever, it would keep its group alive
+    float fatalFall = 8;            ///< metres below where it stood
+    float longestStun = 4;  ///< seconds after the release at which it gets up even if it has not come to lie still
 
 private:
     void OnLinked(GameEntity& entity) override;
+    bool IsLyingStill() const;
     void StayDown();
     Routine ActivateAfterStandUp();
 
     const EnemyConfig* _config = nullptr;
     bool _wasGrabbed = false;
     float _standingHeight = 0;
+    float _lastHeldTime = 0;  ///< scaled
 };
 
 }  // namespace Pevrane
