@@ -66,7 +66,7 @@ TEST(Playtest, AFighterBeatsEachEnemyAndAnIdlerLosesToIt) {
   - {{use: templates/player/player, components: {{TweenPath: {{waypoints: [[0, 0, 40]]}}}}}}
   - {{use: templates/track/straight_32, at: [0, 0, -4]}}
   - {{use: templates/track/finish_line, at: [0, 0, 28]}}
-  - {{use: templates/encounters/fight, at: [0, 0, 5], children: [{{use: templates/enemies/{}, at: [0, 0, 9]}}]}})",
+  - {{use: templates/encounters/fight, at: [0, 0, 5], children: [{{use: templates/enemies/{}, at: [0, 0, 8]}}]}})",
                                                                            enemy);
         const Outcome fight = Playtest(duel + " --policy fight");
         ASSERT_EQ(fight.exitCode, 0) << enemy;
