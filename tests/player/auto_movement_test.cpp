@@ -5,6 +5,8 @@
 namespace Pevrane {
 namespace {
 
+using testing::HasSubstr;
+
 constexpr float run = 4;
 
 class AutoMovement : public PlayerTest {
@@ -160,11 +162,11 @@ TEST_F(AutoMovement, StandsForAGrabAHoldAndARevive) {
 
 TEST_F(AutoMovement, AReviveDoesNotStrandThePlayerAtACheckpoint) {
     Play(Level(Dummy("Group", {9, 0, 0}) + R"(
-  - {name: Rest, use: templates/checkpoints/pause, at: [0, 0, 2]}
+  - {name: Rest, use: templates/checkpoints/pause, at: [0, 0, 2], components: {AddDurationComponent: {duration: 2}}}
   - name: Fight
     use: templates/checkpoints/stop
     at: [0, 0, 4]
-    components: {AddKillEnemyGroupsComponent: {enemyGroupsToKill: [/Group]}}
+    components: {AddKillEnemyGroupsComponent: {enemyGroupsToKill: [/Group]}, AddDelayComponent: {delay: 1}}
 )"));
     const auto secondsAfterRevive = [&] {
         RunSteps(2);
@@ -173,14 +175,43 @@ TEST_F(AutoMovement, AReviveDoesNotStrandThePlayerAtACheckpoint) {
         Get<RevivePopupBehaviour>("RevivePopup").Accept();
         return SecondsUntilMoving(true);
     };
-    const float delay = Config<PlayerConfig>().autoMovementConfig.reviveMovementDelay;
     RunTo("Rest");
-    EXPECT_NEAR(secondsAfterRevive(), delay, 0.05);
+    EXPECT_NEAR(secondsAfterRevive(), 2, 0.05);
 
     RunTo("Fight");
     EXPECT_NEAR(secondsAfterRevive(), 5, 0.05) << "the fight goes on";
     EntityNamed("Group").isDead(true);
-    EXPECT_NEAR(secondsAfterRevive(), delay, 0.05);
+    EXPECT_NEAR(secondsAfterRevive(), 1, 0.05);
+}
+
+TEST_F(AutoMovement, NorDoesAGrabInTheStepOfArrival) {
+    Play(Level(Dummy("Grabber", {9, 0, 0}) + R"(
+  - {use: templates/checkpoints/pause, at: [0, 0, 50], components: {AddDurationComponent: {duration: 2}}}
+)"));
+    Object("Pause").GetTransform().SetPosition(PositionOf("Player") - Axis::forward * 0.5f);
+    EntityNamed("Grabber").isConfirmedGrab(true);
+    RunSteps();
+    ASSERT_TRUE(EntityNamed("Pause").isReached());
+    EntityNamed("Grabber").isConfirmedGrab(false);
+    EXPECT_NEAR(SecondsUntilMoving(true), 2, 0.05);
+}
+
+TEST_F(AutoMovement, AStopMayShareItsPlaceWithOtherCheckpoints) {
+    Play(Level(Dummy("Group", {9, 0, 0}) + R"(
+  - {name: Before, use: templates/checkpoints/pass, at: [0, 0, 2]}
+  - {use: templates/checkpoints/stop, at: [0, 0, 2], components: {AddKillEnemyGroupsComponent: {enemyGroupsToKill: [/Group]}}}
+  - {name: After, use: templates/checkpoints/pass, at: [0, 0, 2]}
+)"));
+    RunTo("Stop");
+    EXPECT_TRUE(EntityNamed("Before").isReached() && EntityNamed("After").isReached());
+    EXPECT_EQ(Speed(), 0);
+    EntityNamed("Group").isDead(true);
+    EXPECT_LT(SecondsUntilMoving(true), 2);
+}
+
+TEST_F(AutoMovement, AStopThatListsNoGroupsIsRefused) {
+    EXPECT_THAT(LoadError("objects: [{use: templates/checkpoints/stop}]"),
+                testing::AllOf(HasSubstr(".yaml:"), HasSubstr("enemyGroupsToKill")));
 }
 
 TEST_F(AutoMovement, WaitsForAnAttackerBehind) {

@@ -12,9 +12,21 @@ namespace {
 constexpr MovementRequest stop{};
 constexpr MovementRequest stopIfMoving{.ignoreIfStopped = true};
 
+float DurationOf(const GameEntity& checkpoint) {
+    return checkpoint.hasDuration() ? checkpoint.duration().value : 0;
+}
+
+float DelayOf(const GameEntity& checkpoint) {
+    return checkpoint.hasDelay() ? checkpoint.delay().value : 0;
+}
+
 /// A stop for as long as the checkpoint says, or else until somebody asks to go on.
-MovementRequest StopAt(GameEntity& checkpoint) {
-    return {.duration = checkpoint.hasDuration() ? checkpoint.duration().value : 0};
+MovementRequest StopAt(const GameEntity& checkpoint) {
+    return {.duration = DurationOf(checkpoint)};
+}
+
+bool IsStandingAtStop(GameContext& game) {
+    return IsAtStopCheckpoint(game) && game.isPlayer() && !game.playerEntity()->isMoving();
 }
 
 GameGroup AggressiveEnemies(GameContext& game) {
@@ -130,8 +142,11 @@ private:
         if (!IsAutoMovement()) return;
         GameContext& game = _contexts.game;
         checkpoint.isReached(true);
-        if (const Ref<GameEntity> last = game.activeAutoPathCPEntity()) last->isActiveAutoPathCP(false);
-        checkpoint.isActiveAutoPathCP(true);
+        // Only the active checkpoint can end a stop, so one that is merely touched along with it must not take over.
+        if (checkpoint.isStopPlayerCP() || !IsAtStopCheckpoint(game)) {
+            if (const Ref<GameEntity> last = game.activeAutoPathCPEntity()) last->isActiveAutoPathCP(false);
+            checkpoint.isActiveAutoPathCP(true);
+        }
 
         if (checkpoint.isStopPlayerCP()) {
             CancelFollowUp(game);
@@ -148,11 +163,10 @@ public:
 
 private:
     void Step() override {
-        if (!IsAutoMovement() || !IsAtStopCheckpoint(_contexts.game) || !Player() || Player()->isMoving()) return;
+        if (!IsAutoMovement() || !IsStandingAtStop(_contexts.game)) return;
         GameEntity& checkpoint = *_contexts.game.activeAutoPathCPEntity();
         if (checkpoint.isDelayed() || !IsCleared(checkpoint)) return;
-        RequestMovement(_contexts.game,
-                        {.shouldMove = true, .delay = checkpoint.hasDelay() ? checkpoint.delay().value : 0});
+        RequestMovement(_contexts.game, {.shouldMove = true, .delay = DelayOf(checkpoint)});
     }
 };
 
@@ -182,20 +196,27 @@ public:
         : ReleaseSystem(contexts, GameMatcher::HoldForce.Removed()) {}
 };
 
-/// The stop for a revive cancels the timer that was to end a checkpoint's wait, and nothing else would start it again.
-class MovePlayerOnInterruptedWaitSystem final : public PlayerSystem<MetaReaction> {
+/// The stop for a revive or a grab can cost a checkpoint the timer that was to end its wait, which then begins anew.
+class MovePlayerOnInterruptedWaitSystem final : public PlayerSystem<GameplaySystem> {
 public:
-    explicit MovePlayerOnInterruptedWaitSystem(Contexts& contexts)
-        : PlayerSystem(contexts, MetaMatcher::ReviveRequest.Removed()) {}
+    using PlayerSystem::PlayerSystem;
 
 private:
-    void Execute(EntitySpan<MetaEntity>) override {
-        if (!IsAtStopCheckpoint(_contexts.game)) return;
-        GameEntity& checkpoint = *_contexts.game.activeAutoPathCPEntity();
-        if (!checkpoint.isDelayed() && !checkpoint.hasDuration()) return;
-        RequestMovement(_contexts.game,
-                        {.shouldMove = true, .delay = _playerConfig->autoMovementConfig.reviveMovementDelay});
+    void Step() override {
+        if (!IsStandingAtStop(_contexts.game) || _contexts.meta.isReviveRequest() || IsMoveComing()) return;
+        const GameEntity& checkpoint = *_contexts.game.activeAutoPathCPEntity();
+        const float wait = std::max(DurationOf(checkpoint), checkpoint.isDelayed() ? DelayOf(checkpoint) : 0);
+        if (wait > 0) RequestMovement(_contexts.game, {.shouldMove = true, .delay = wait});
     }
+
+    bool IsMoveComing() const {
+        for (const GameEntity& request : _requests) {
+            if (request.playerMovementRequest().shouldMove) return true;
+        }
+        return _contexts.game.hasPlayerMovementTimer();
+    }
+
+    const GameGroup _requests = _contexts.game.GetGroup(GameMatcher::PlayerMovementRequest);
 };
 
 class AutoPathTimeScaleSystem final : public PlayerSystem<GameReaction> {

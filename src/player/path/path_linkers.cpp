@@ -13,6 +13,14 @@ void AddAutoPathComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
     link.Entity()->AddAutoPath(&Object().Get<TweenPath>());
 }
 
+void AddStopPlayerCPComponent::Describe(Description<AddStopPlayerCPComponent>& type) {
+    type.Check([](const AddStopPlayerCPComponent& stop) {
+        const auto* fight = stop.Object().Find<AddKillEnemyGroupsComponent>();
+        if (fight && fight->enemyGroupsToKill.empty() && !stop.Object().Find<AddDurationComponent>())
+            throw Error("expected a group in enemyGroupsToKill, or the player would stand here for ever");
+    });
+}
+
 void AddChangePlayerSpeedComponent::Describe(Description<AddChangePlayerSpeedComponent>& type) {
     type.Field("timeScale", &AddChangePlayerSpeedComponent::timeScale).AtLeast(0);
 }

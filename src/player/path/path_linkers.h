@@ -13,9 +13,14 @@ public:
 
 class AddAutoPathCPComponent final : public FlagLinker<&GameEntity::isAutoPathCP> {};
 class AddStartingAutoPathCPComponent final : public FlagLinker<&GameEntity::isStartingAutoPathCP> {};
-class AddStopPlayerCPComponent final : public FlagLinker<&GameEntity::isStopPlayerCP> {};
 class AddReusableComponent final : public FlagLinker<&GameEntity::isReusable> {};
 class AddRevertSpeedComponent final : public FlagLinker<&GameEntity::isRevertSpeed> {};
+
+/// The stop ends by a duration or with the death of enemy groups. With neither linker beside it, it is for good.
+class AddStopPlayerCPComponent final : public FlagLinker<&GameEntity::isStopPlayerCP> {
+public:
+    static void Describe(Description<AddStopPlayerCPComponent>& type);
+};
 
 class AddChangePlayerSpeedComponent final : public Linker {
 public:
