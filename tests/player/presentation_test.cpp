@@ -80,6 +80,9 @@ TEST_F(Presentation, AGrabIsActedAndHeardUntilItOrTheLevelEnds) {
     StartPlay();
     RunSeconds(1);
     Grab("Load");
+    Player().isDead(true);
+    RunSteps(3);
+    EXPECT_FALSE(hum());
     Continue();
     EXPECT_EQ(Gesture(), "Rest");
     EXPECT_FALSE(hum());

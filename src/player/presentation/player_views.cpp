@@ -51,6 +51,7 @@ void PlayerSoundBehaviour::Describe(Description<PlayerSoundBehaviour>& type) {
 void PlayerSoundBehaviour::OnLinked(GameEntity& entity) {
     _body = &Object().Get<Rigidbody>();
     _lastPosition = _body->Position();
+    _metaListener.Renew(_contexts->meta).AddAnyGameStateListener(this);
     entity.AddAnyForceSwipeCastedListener(this);
     entity.AddAnyFrenzyUsedListener(this);
     entity.AddAnyConfirmedGrabListener(this);
@@ -66,6 +67,10 @@ void PlayerSoundBehaviour::OnFrame() {
     _lastStepTime = Time().Now();
     const Vector2 loudness = _config->pitchRangeSteps;
     _sounds->PlayClip(GetRandom(_config->footsteps), Common::SoundRandom().Range(loudness.x, loudness.y));
+}
+
+void PlayerSoundBehaviour::OnAnyGameState(MetaEntity&, GameState current, GameState) {
+    if (current != GameState::Gameplay) _sounds->Stop(_config->forceGrab);
 }
 
 void PlayerSoundBehaviour::OnAnyForceSwipeCasted(GameEntity&, Vector3) {
@@ -91,10 +96,6 @@ void PlayerSoundBehaviour::OnAnyConfirmedGrabRemoved(GameEntity&) {
 
 void PlayerSoundBehaviour::OnAnyDamageTimestamp(GameEntity& entity, float, Vector3, Ref<GameEntity>) {
     if (&entity == _entity.Get()) _sounds->PlayClip(GetRandom(_config->playerDamaged));
-}
-
-void PlayerSoundBehaviour::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {
-    _sounds->Stop(_config->forceGrab);
 }
 
 void KeyboardMovementSystem::Describe(Description<KeyboardMovementSystem>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/entities/listener_entity.h"
 #include "core/entities/processors.h"
 #include "player/presentation/gestures.h"
 
@@ -35,6 +36,7 @@ private:
 
 /// The player's footsteps and cries, and the sounds of the force.
 class PlayerSoundBehaviour final : public EntityView,
+                                   public IAnyGameStateListener,
                                    public IAnyForceSwipeCastedListener,
                                    public IAnyFrenzyUsedListener,
                                    public IAnyConfirmedGrabListener,
@@ -44,9 +46,9 @@ public:
     static void Describe(Description<PlayerSoundBehaviour>& type);
 
     void OnFrame() override;
-    /// A level may end in the middle of a grab.
-    void OnEntityDestroyed(Contexts&, SceneObjectEntity&) override;
 
+    /// Play may end in the middle of a grab, which is then never released.
+    void OnAnyGameState(MetaEntity&, GameState current, GameState previous) override;
     void OnAnyForceSwipeCasted(GameEntity&, Vector3) override;
     void OnAnyFrenzyUsed(GameEntity&, float, float) override;
     void OnAnyConfirmedGrab(GameEntity&) override;
@@ -58,6 +60,7 @@ private:
 
     const SoundConfig* _config = nullptr;
     SoundService* _sounds = nullptr;
+    MetaListener _metaListener;
     Ref<Rigidbody> _body;
     Vector3 _lastPosition;
     float _lastStepTime = 0;
