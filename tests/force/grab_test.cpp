@@ -193,8 +193,10 @@ TEST_F(GrabTest, AThrowGoesAtTheNearestEnemyInPlainViewOrElseFansOut) {
     PlayAmong(R"({name: Left, use: ball, at: [-1, 0.5, 8]}, {name: Right, use: ball, at: [1, 0.5, 8]},
                  {name: Aside, use: ball, at: [6, 0, 6]}, {name: Beyond, use: ball, at: [0, 0, 21]},
                  {name: Hidden, use: ball, at: [-3, 0, 12]}, {use: wall, at: [-2.7, 1, 11]},
-                 {name: Farther, use: ball, at: [0, 0, 18]}, {name: Nearer, use: ball, at: [3, 0, 15]})");
-    for (const char* name : {"Aside", "Beyond", "Hidden"}) EntityNamed(name).isEnemy(true);
+                 {name: Farther, use: ball, at: [0, 0, 18]}, {name: Nearer, use: ball, at: [3, 0, 15]},
+                 {name: InAmbush, use: ball, at: [0, 0, 13]})");
+    for (const char* name : {"Aside", "Beyond", "Hidden", "InAmbush"}) EntityNamed(name).isEnemy(true);
+    Object("InAmbush").SetActive(false);
 
     Grab();
     Throw();

@@ -99,6 +99,7 @@ private:
         std::optional<Vector3> closest;
         float limit = _config->minSqrDistanceToAssist;
         for (const GameEntity& enemy : _freeEnemies) {
+            if (!enemy.sceneObject().instance->IsActive()) continue;  // It lies in ambush.
             const Vector3 chest = BodyOf(enemy).Position() + chestOffset;
             const float sqrDistance = LengthSquared(chest - from);
             if (sqrDistance > limit || Dot(Normalized(chest - from), ahead) < _config->assistDotThreshold) continue;

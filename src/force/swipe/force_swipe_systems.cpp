@@ -234,7 +234,7 @@ private:
     void PushSwipeables() {
         const Vector3 direction = _contexts.game.forceSwipeEntity()->forceSwipeCasted().dir;
         for (const Ref<GameEntity>& target : _contexts.game.swipeablesAffectedByForce().collection) {
-            if (HasLiveBody(*target) && !IsOutOfPlay(*target)) Push(*target, direction);
+            if (target && HasLiveBody(*target) && !IsOutOfPlay(*target)) Push(*target, direction);
         }
     }
 
