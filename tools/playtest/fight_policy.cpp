@@ -11,10 +11,10 @@
 namespace Pevrane {
 namespace {
 
+constexpr ScriptedFinger::Limits humanPace{.reactionTime = 0.25, .pressInterval = 1.0 / 3};
+
 // Real seconds.
-constexpr double reactionTime = 0.25;
-constexpr double shortestGesture = 1.0 / 3;  ///< the reaction included
-constexpr double glance = 0.05;              ///< between looks at a level in which nothing is to be done
+constexpr double glance = 0.05;  ///< between looks at a level in which nothing is to be done
 constexpr float strokeTime = 0.09f;
 constexpr float grabPatience = 0.3f;  ///< beyond the grab's own delay
 constexpr float aimingTime = 0.25f;
@@ -30,18 +30,16 @@ constexpr float throwAllowance = 0.7f;
 }  // namespace
 
 Routine FightPolicy::PlayLevel() {
+    _finger.SetLimits(humanPace);
     co_await StartLevel();
-    const Clock& clock = _session.GetRuntime().Time();
     while (IsGameplay(_contexts)) {
         const std::optional<Plan> plan = _lookout.Choose();
         if (!plan) {
             co_await RealSeconds(glance);
             continue;
         }
-        const double earliestNext = clock.PreciseRealNow() + shortestGesture;
-        co_await RealSeconds(reactionTime);
+        co_await _finger.React();
         co_await CarryOut(*plan);
-        if (clock.PreciseRealNow() < earliestNext) co_await RealSeconds(earliestNext - clock.PreciseRealNow());
     }
 }
 
@@ -96,7 +94,7 @@ Routine FightPolicy::Throw(Mark touched, Mark goal) {
     }
 
     if (_contexts.game.isConfirmedGrab() && goal.transform) {
-        co_await RealSeconds(reactionTime);
+        co_await _finger.React();
         if (goal.transform) co_await _finger.DragTo(PixelToLineUpWith(goal.Position()), aimingTime);
         co_await RealSeconds(aimingTime);
     }

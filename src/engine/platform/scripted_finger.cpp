@@ -2,8 +2,19 @@
 
 namespace Engine {
 
+Routine ScriptedFinger::React() {
+    _readyAt = std::max(_readyAt, _clock.PreciseRealNow() + _limits.reactionTime);
+    return WaitUntilReady();
+}
+
+Routine ScriptedFinger::WaitUntilReady() {
+    while (_clock.PreciseRealNow() < _readyAt) co_await NextFrame();
+}
+
 Routine ScriptedFinger::Press(Vector2 at) {
     co_await Release();
+    co_await WaitUntilReady();
+    _readyAt = _clock.PreciseRealNow() + _limits.pressInterval;
     _isDown = true;
     _platform.PressPointer(_position = at);
     co_await NextFrame();

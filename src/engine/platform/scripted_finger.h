@@ -10,7 +10,17 @@ namespace Engine {
 /// A gesture has reached the game when its routine ends.
 class ScriptedFinger {
 public:
+    /// Holds it to a person's pace. Without any, it is as quick as the frames.
+    struct Limits {
+        double reactionTime = 0;
+        double pressInterval = 0;  ///< the least from one press to the next, which waits if it must
+    };
+
     ScriptedFinger(WindowlessPlatform& platform, const Clock& clock) : _platform(platform), _clock(clock) {}
+
+    void SetLimits(const Limits& limits) { _limits = limits; }
+    /// For when something has been noticed. Ends once the finger may press, so that it can be aimed then.
+    Routine React();
 
     Routine Press(Vector2 at);
     Routine DragTo(Vector2 to, float seconds);
@@ -24,8 +34,12 @@ public:
     Vector2 Position() const { return _position; }
 
 private:
+    Routine WaitUntilReady();
+
     WindowlessPlatform& _platform;
     const Clock& _clock;
+    Limits _limits;
+    double _readyAt = 0;
     Vector2 _position;
     bool _isDown = false;
 };
