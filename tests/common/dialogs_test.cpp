@@ -99,6 +99,22 @@ TEST_F(DialogsTest, ButtonsTheCrossAndTheBackgroundEachCloseOneDialog) {
     EXPECT_EQ(Header(), "");
 }
 
+TEST_F(DialogsTest, AClosingButtonClosesItsOwnDialogAndNoOther) {
+    const auto clickWith = [this](Callback<> onClick) {
+        Dialogs().ShowModal(ModalWindowParams().SetOnClose(Note('c')).SetButtons({{.OnClick = onClick}}));
+        Click(ButtonAt(0));
+    };
+    clickWith([this] { Dialogs().ShowModal("THANKS", "That is all."); });
+    EXPECT_EQ(Header(), "THANKS");
+    clickWith([this] { Dialogs().CloseLastModal(); });
+    EXPECT_EQ(Header(), "THANKS");
+    clickWith([this] { Dialogs().ShowModal(Quit()); });
+    EXPECT_EQ(Header(), "QUIT?");
+    PressBackKey();
+    EXPECT_EQ(Header(), "THANKS");
+    EXPECT_EQ(heard, "cccnq");
+}
+
 TEST_F(DialogsTest, ClosingAllLeavesNothingOpenOrPaused) {
     Dialogs().ShowModal(Quit());
     Dialogs().ShowModal(Reward());

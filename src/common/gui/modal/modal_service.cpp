@@ -27,7 +27,11 @@ void ModalService::SetRoot(SceneObject& rootObject) {
 
 void ModalService::ShowModal(ModalWindowParams modalWindowParams) {
     if (!_modalWindow) throw Error("no ModalWindowRoot has made the window for dialogs");
-    _modalWindow->Open(_modalWindowParams.emplace_back(std::move(modalWindowParams)));
+    if (_modalWindow->IsAboutToClose() && !_modalWindowParams.empty()) {
+        _modalWindowParams.insert(_modalWindowParams.end() - 1, std::move(modalWindowParams));
+    } else {
+        _modalWindow->Open(_modalWindowParams.emplace_back(std::move(modalWindowParams)));
+    }
 }
 
 void ModalService::ShowModal(std::string header, std::string content) {

@@ -15,7 +15,8 @@ class IModalService {
 public:
     virtual ~IModalService() = default;
 
-    /// Covers the dialog that is on screen, which comes back when this one closes.
+    /// Covers the dialog that is on screen, which comes back when this one closes. Called by a button that closes its
+    /// dialog, it takes that dialog's place instead.
     virtual void ShowModal(ModalWindowParams modalWindowParams) = 0;
     virtual void ShowModal(std::string header, std::string content) = 0;
     virtual void CloseAllModals() = 0;

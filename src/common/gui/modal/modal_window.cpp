@@ -2,6 +2,7 @@
 
 #include "common/gui/modal/modal_config.h"
 #include "common/utilities/canvas_extensions.h"
+#include "engine/base/on_leaving.h"
 #include "engine/render/texture.h"
 #include "engine/scene/runtime.h"
 #include "generated/contexts.h"
@@ -73,6 +74,7 @@ void ModalWindow::Open(const ModalWindowParams& settings) {
 }
 
 void ModalWindow::Close() {
+    _isAboutToClose = false;
     if (std::exchange(_pauseOnOpen, false)) _contexts->game.isPaused(false);
     for (const ButtonInstance& instance : _buttons) instance.backButton->SetEnabled(false);
     CloseKey().SetEnabled(false);
@@ -118,8 +120,7 @@ ModalWindow::ButtonInstance ModalWindow::MakeButton() {
 void ModalWindow::SetUpButton(const ButtonInstance& instance, const ButtonSetUp& setUp, Ref<Sprite> usualSprite) {
     Button& button = *instance.button;
     button.onClick.Clear();
-    button.onClick.Add(setUp.OnClick);
-    if (setUp.CloseOnClick) button.onClick.Add(this, &ModalWindow::Close);
+    button.onClick.Add(this, [this, setUp] { Click(setUp.OnClick, setUp.CloseOnClick); });
     button.SetInteractable(setUp.Interactable);
 
     instance.sceneObject->Get<Image>().SetSprite(setUp.CustomSprite ? setUp.CustomSprite : usualSprite);
@@ -127,6 +128,13 @@ void ModalWindow::SetUpButton(const ButtonInstance& instance, const ButtonSetUp&
     instance.text->SetEnabled(!setUp.Image);
     instance.text->SetText(setUp.Text);
     instance.text->SetFontSize(setUp.TextSize);
+}
+
+void ModalWindow::Click(const Callback<>& onClick, bool closes) {
+    _isAboutToClose = closes;
+    const OnLeaving done{[this] { _isAboutToClose = false; }};
+    onClick();
+    if (_isAboutToClose) Close();  // unless the callback has seen to that
 }
 
 void ModalLayout::Describe(Description<ModalLayout>& type) {

@@ -34,6 +34,8 @@ public:
     void OnCreate() override;
     void Open(const ModalWindowParams& settings) override;
     void Close() override;
+    /// Whether a button's callback is running, after which the window will close.
+    bool IsAboutToClose() const { return _isAboutToClose; }
 
     Ref<CanvasGroup> closeButton;  ///< with a Button and a HardwareButton
     Ref<Image> icon;
@@ -62,6 +64,7 @@ private:
     void ShowButtons(const ModalWindowParams& settings);
     ButtonInstance MakeButton();
     void SetUpButton(const ButtonInstance& instance, const ButtonSetUp& setUp, Ref<Sprite> usualSprite);
+    void Click(const Callback<>& onClick, bool closes);
     HardwareButton& CloseKey() const { return closeButton->Object().Get<HardwareButton>(); }
 
     Contexts* _contexts = nullptr;
@@ -70,6 +73,7 @@ private:
     BetterEvent<> _opened;
     std::vector<ButtonInstance> _buttons;
     bool _pauseOnOpen = false;
+    bool _isAboutToClose = false;
 };
 
 /// Names the parts of a dialog that is laid out by hand.
