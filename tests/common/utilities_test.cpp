@@ -1,12 +1,16 @@
 #include <set>
 
+#include "common/data/item.h"
+#include "common/data/sprite_dictionary.h"
 #include "common/data/weighted_random_config.h"
 #include "common/framework_test.h"
 #include "common/security/secure_int.h"
 #include "common/security/simple_aes.h"
+#include "common/utilities/annotations.h"
 #include "common/utilities/asset_gpu_loader.h"
 #include "common/utilities/debug_drawing.h"
 #include "common/utilities/math_util.h"
+#include "common/utilities/particle_system_extension.h"
 #include "common/utilities/scene_extensions.h"
 #include "common/utilities/switches.h"
 #include "common/utilities/util.h"
@@ -80,6 +84,62 @@ TEST_F(FrameworkTest, WeightsSetHowOftenAnIndexIsDrawn) {
     for (int i = 0; i < 4000; ++i) ++drawn.at(weights->GetRandomIndex());
     EXPECT_NEAR(drawn[0], 1000, 100);
     EXPECT_EQ(drawn[1], 0);
+}
+
+struct Medal final : Item {
+    static void Describe(Description<Medal>& description) { description.Base<Item>(); }
+
+    void Grant() override { Runtime::Current().Get<std::vector<Ref<ItemType>>>().push_back(type); }
+};
+
+TEST_F(FrameworkTest, NestedBundlesGrantTheirItemsInOrder) {
+    types.Add<Medal>();
+    for (const char* kind : {"gold", "silver"}) Write(kind, "ItemType:");
+    Write("bundle", "BundleItem: {items: [{BundleItem: {items: [{Medal: {type: silver}}]}}, {Medal: {type: gold}}]}");
+    AssetLibrary& assets = GetRuntime().Assets();
+    assets.Load<Item>("bundle")->Grant();
+    EXPECT_THAT(GetRuntime().Get<std::vector<Ref<ItemType>>>(),
+                ElementsAre(assets.Load<ItemType>("silver"), assets.Load<ItemType>("gold")));
+}
+
+TEST_F(FrameworkTest, AnInstalledSpriteDictionaryGivesTheFirstMatch) {
+    LoadServices(R"({SpriteDictionaryInstaller: {dictionary: {list: [
+        {id: prize, sprite: sprites/coin}, {id: prize, sprite: sprites/star}]}}})");
+    EXPECT_EQ(Service<SpriteDictionary>().GetById("prize"), GetRuntime().Assets().Load<Sprite>("sprites/coin"));
+    EXPECT_FALSE(Service<SpriteDictionary>().GetById("Prize"));
+}
+
+TEST_F(FrameworkTest, EmissionRatesTakeEffectOnARunningEffect) {
+    using namespace ParticleSystemExtension;
+    Load("objects: [{name: Trail, components: {ParticleSystem: {lifetime: 9, duration: 9}}}]");
+    ParticleSystem& trail = Get<ParticleSystem>("Trail");
+    trail.Play();
+    const auto countAfterAMetreAndASecond = [&] {
+        RunFrames();
+        trail.GetTransform().SetPosition(trail.GetTransform().Position() + Axis::right);
+        RunSeconds(1);
+        return trail.Particles().size();
+    };
+    SetTimeEmissionRate(trail, 10);
+    SetDistanceEmissionRate(trail, 30);
+    EXPECT_NEAR(countAfterAMetreAndASecond(), 40, 2);
+    EnableEmission(trail, false);
+    EXPECT_NEAR(countAfterAMetreAndASecond(), 40, 2);
+}
+
+TEST(AnnotationsTest, MarksCarryTheirArgumentsOneToALine) {
+    const std::tuple<Attribute, const char*, const char*> cases[] = {
+        {ReadOnlyAttribute(), "ReadOnly", ""},
+        {ToggleAttribute("moves"), "Toggle", "moves"},
+        {ToggleAttribute("mode", 0), "Toggle", "mode\n0"},
+        {ToggleAttribute("mode", {1, 2}), "Toggle", "mode\n1\n2"},
+    };
+    for (const auto& [attribute, mark, argument] : cases) {
+        FieldInfo field;
+        const auto* found = Annotate(field, attribute).FindMark(mark);
+        ASSERT_TRUE(found) << mark;
+        EXPECT_EQ(found->argument, argument);
+    }
 }
 
 class StateBehavioursTest : public FrameworkTest {

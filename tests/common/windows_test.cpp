@@ -1,6 +1,7 @@
 #include "common/framework_test.h"
 #include "common/gui/windows/hardware_button.h"
 #include "common/gui/windows/window.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tweens.h"
@@ -83,16 +84,19 @@ TEST_F(WindowsTest, ABouncePreparesItselfAndCannotReopenAClosedWindow) {
 }
 
 TEST_F(WindowsTest, ReactionsFollowTheirWindowWhileThePlayIsPaused) {
+    Write("graph", "AnimatorGraph: {layers: [{states: [{name: Rest}]}]}");
     LoadCanvas(R"({name: W, use: window, components: {
         AnimateWindowOpenClose: {animationClose: {CanvasGroupFadeAnimation: {delay: 0.2, duration: 0.4}}},
         TweenAnimateWindow: {OnOpenTweenId: grow}}, children: [
             {name: Late, components: {CanvasGroup: {alpha: 0}, ActivateGroupOnWindowOpenClose: {delayOpen: 0.5}}},
+            {name: Mascot, components: {Animator: {graph: graph, enabled: false}, EnableAnimationInWindow: ~}},
             {name: Sparks, components: {ParticleSystem: ~, ParticleOnWindowOpen: ~}}]})");
     GetRuntime().Time().SetScale(0);
     const TweenHandle grow = TweenScale(Object("Late").GetTransform(), Vector3(2), 1).WithId("grow").Pause();
     Named("W").Open();
     EXPECT_TRUE(grow.IsPlaying());
     EXPECT_TRUE(Get<ParticleSystem>("Sparks").IsRunning());
+    EXPECT_TRUE(Get<Animator>("Mascot").IsLive());
     for (const float alpha : {0, 1}) {
         RunSeconds(0.3);
         EXPECT_EQ(Alpha("Late"), alpha);
@@ -102,6 +106,7 @@ TEST_F(WindowsTest, ReactionsFollowTheirWindowWhileThePlayIsPaused) {
     RunSeconds(0.4);
     EXPECT_NEAR(Alpha("W"), 0.5f, 0.05f);
     EXPECT_EQ(Alpha("Late"), 0);
+    EXPECT_FALSE(Get<Animator>("Mascot").IsLive());
 }
 
 }  // namespace
