@@ -23,8 +23,9 @@ void DebugExt::DrawBox2D(Vector2 origin, Vector2 size, Color color) {
 }
 
 void DebugExt::DrawCross(Vector3 point, float size, Color color, float duration) {
-    for (const Vector3& axis : {Axis::right, Axis::up})
+    for (const Vector3& axis : {Axis::right, Axis::up}) {
         DrawLine(point - axis * size, point + axis * size, color, duration);
+    }
 }
 
 void DebugExt::DrawCircleSegment(Vector3 origin, float radius, float start, float end, Color color, float duration) {
@@ -36,8 +37,9 @@ void DebugExt::DrawCircleSegment(Vector3 origin, float radius, float start, floa
 
 void DebugExt::DrawCircle(Vector3 origin, float radius, Color color, float duration) {
     constexpr float segments = 30;
-    for (int i = 0; i < segments; ++i)
+    for (int i = 0; i < segments; ++i) {
         DrawCircleSegment(origin, radius, i / segments, (i + 1) / segments, color, duration);
+    }
 }
 
 void GizmosExt::DrawBox(Vector3 origin, Vector3 size, Color color) {

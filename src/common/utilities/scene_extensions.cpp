@@ -23,8 +23,8 @@ Transform* TransformExtensions::FindRecursive(Transform& transform, std::string_
 void TransformExtensions::SiblingsSetAcitve(const Transform& transform, bool isActive) {
     const Transform* parent = transform.Parent();
     for (std::size_t i = 0; parent && i < parent->Children().size(); ++i) {
-        if (const Transform* sibling = parent->Children()[i]; sibling != &transform)
-            sibling->Object().SetActive(isActive);
+        const Transform* sibling = parent->Children()[i];
+        if (sibling != &transform) sibling->Object().SetActive(isActive);
     }
 }
 

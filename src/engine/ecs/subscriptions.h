@@ -33,7 +33,8 @@ public:
         const List& present = Present();
         List& next = Next() = present;
         if (const auto found = std::find(next.begin(), next.end(), listener); found != next.end()) next.erase(found);
-        removeComponentWhenEmpty&& next.empty() ? _entity.RemoveComponent(_index) : _entity.ReplaceComponent(_index);
+        if (removeComponentWhenEmpty && next.empty()) return _entity.RemoveComponent(_index);
+        _entity.ReplaceComponent(_index);
     }
 
 private:
