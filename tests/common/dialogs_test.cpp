@@ -115,6 +115,14 @@ TEST_F(DialogsTest, AClosingButtonClosesItsOwnDialogAndNoOther) {
     EXPECT_EQ(heard, "cccnq");
 }
 
+TEST_F(DialogsTest, AReusedButtonKeepsItsOtherListeners) {
+    Dialogs().ShowModal(Reward());
+    ButtonAt(1).Get<Button>().onClick.Add(Note('s'));
+    Dialogs().ShowModal(Quit());
+    Click(ButtonAt(1));
+    EXPECT_EQ(heard, "syq");
+}
+
 TEST_F(DialogsTest, ClosingAllLeavesNothingOpenOrPaused) {
     Dialogs().ShowModal(Quit());
     Dialogs().ShowModal(Reward());

@@ -119,7 +119,7 @@ ModalWindow::ButtonInstance ModalWindow::MakeButton() {
 
 void ModalWindow::SetUpButton(const ButtonInstance& instance, const ButtonSetUp& setUp, Ref<Sprite> usualSprite) {
     Button& button = *instance.button;
-    button.onClick.Clear();
+    button.onClick.Remove(this);  // others listen too, such as its sound
     button.onClick.Add(this, [this, setUp] { Click(setUp.OnClick, setUp.CloseOnClick); });
     button.SetInteractable(setUp.Interactable);
 
