@@ -13,11 +13,8 @@ namespace Pevrane {
 namespace {
 
 // Metres from the player.
-constexpr float danger = 4.5f;       ///< an enemy this near is about to punch
-constexpr float fightingRange = 13;  ///< farther enemies are left to come closer, while the player is moving
-constexpr float bulletRange = 10;
+constexpr float danger = 4.5f;      ///< an enemy this near is about to punch
 constexpr float sceneryRange = 14;  ///< for walls and switches
-constexpr float bridgeRange = 12;
 constexpr float clearingRange = 6.5f;
 constexpr float nearestGrab = 4;  ///< a nearer prop is out of view before the finger is down
 
@@ -101,7 +98,7 @@ std::optional<Plan> Lookout::CallFrenzy() const {
 }
 
 std::optional<Plan> Lookout::ReturnBullet() const {
-    const GameEntity* bullet = Nearest(_bullets, bulletRange, [this](const GameEntity& candidate) {
+    const GameEntity* bullet = Nearest(_bullets, _swipe.playerRange, [this](const GameEntity& candidate) {
         const Vector3 way = PlayerPosition() + chestOffset - MarkOf(candidate).Position();
         const float closing = Dot(BodyOf(candidate).Velocity(), Normalized(way));
         return closing > 1 && Length(way) > closing * lastMoment;
@@ -114,7 +111,7 @@ std::optional<Plan> Lookout::ReturnBullet() const {
 
 std::optional<Plan> Lookout::FightEnemy() const {
     const bool isMoving = _contexts.game.playerEntity()->isMoving();
-    const float range = isMoving ? fightingRange : std::sqrt(_grab.minSqrDistanceToAssist);
+    const float range = isMoving ? _swipe.playerRange : std::sqrt(_grab.minSqrDistanceToAssist);
     const GameEntity* enemy =
         Nearest(_enemies, range, [this](const GameEntity& candidate) { return Attack(candidate).has_value(); });
     return enemy ? Attack(*enemy) : std::nullopt;
@@ -142,7 +139,7 @@ std::optional<Plan> Lookout::BreakWall() const {
     });
     if (!brick) return {};
     if (const std::optional<Plan> plan = ThrowPropAt(MarkOf(*brick))) return plan;
-    if (DistanceTo(MarkOf(*brick)) > _grab.pullOffset + 2) return {};  // A prop may yet come into view.
+    if (DistanceTo(MarkOf(*brick)) > _swipe.playerRange) return {};
     return Plan{Plan::Kind::Swipe, MarkOf(*brick), {}};
 }
 
@@ -160,7 +157,7 @@ std::optional<Plan> Lookout::LowerBridge() const {
         const Rigidbody& deck = *bridge->Object().FindInParents<Rigidbody>();
         const Mark mark{&deck.GetTransform(), 1};
         const bool stands = deck.IsKinematic() && !bridge->IsLowered();
-        if (stands && IsInSight(mark, bridgeRange) && IsOnScreen(mark.Position()))
+        if (stands && IsInSight(mark, _swipe.playerRange) && IsOnScreen(mark.Position()))
             return Plan{Plan::Kind::Swipe, mark, {}};
     }
     return {};
@@ -178,7 +175,7 @@ std::optional<Plan> Lookout::ClearWay() const {
 
 std::optional<Plan> Lookout::ThrowPropAt(const Mark& goal) const {
     if (DistanceTo(goal) < _grab.pullOffset + 2 || !IsOnScreen(goal.Position())) return {};
-    const GameEntity* prop = Nearest(_props, _grab.grabRange - 2, [&](const GameEntity& candidate) {
+    const GameEntity* prop = Nearest(_props, _grab.grabRange - 1, [&](const GameEntity& candidate) {
         const Mark mark = MarkOf(candidate);
         return LiesLoose(candidate) && DistanceTo(mark) > nearestGrab && IsOnScreen(mark.Position());
     });
