@@ -34,6 +34,7 @@ protected:
     void PlayAmong(std::string_view objects) {
         Config<SlowMotionConfig>().isSlowMotionEnabled = false;
         Config<EnemyConfig>().groundDistanceToDie = 5;
+        Config<EnemyConfig>().sumo.hitResistance = 3;
         Play(fmt::format(R"(
             objects:
               - {{layer: Ground, at: [0, -0.5, 0], components: {{BoxCollider: {{size: [200, 1, 200]}}}}}}
