@@ -14,9 +14,10 @@ class EnemyTest : public GameTest {
 protected:
     using Arrange = std::function<void(GameEntity& thrown)>;
 
-    /// The tests place their enemies for these ranges, whatever the game is tuned to.
+    /// The tests place their enemies for these ranges and count on these hits, whatever the game is tuned to.
     void SetUp() override {
         Config<EnemyConfig>().aggroDistance = 20;
+        Config<EnemyConfig>().sumo.hitResistance = 3;
         Config<EnemyConfig>().shooterSightDistance = 17;
         Config<ForceSwipeConfig>().playerRange = 17;
         Config<ForceGrabConfig>().grabRange = 18;

@@ -1,4 +1,5 @@
 #include "core/levels/level_service.h"
+#include "feedback/slow_motion/slow_motion_config.h"
 #include "force/swipe/force_swipe_config.h"
 #include "player/player_config.h"
 #include "support/game_test.h"
@@ -21,14 +22,16 @@ protected:
 
     bool IsWithinReach(const GameEntity& entity) {
         const Transform& transform = *entity.transform().instance;
+        const Vector3 player = Game().playerEntity()->transform().instance->Position();
         return transform.Object().IsActive() &&
-               Distance(transform.Position(), PositionOf("Player")) < Config<ForceSwipeConfig>().playerRange;
+               Distance(transform.Position(), player) < Config<ForceSwipeConfig>().playerRange;
     }
 };
 
 // A lucky throw hides a runner that is stuck or a shooter that stands too far off, so this throws nothing.
 TEST_P(FirstZoneTest, EveryEnemyComesWithinReachByItself) {
     Config<PlayerConfig>().isPlayerImmortal = true;
+    Config<SlowMotionConfig>().isSlowMotionEnabled = false;
     BootWithZones();
     Command(fmt::format("LoadStage 0 {}", GetParam()));
     ASSERT_TRUE(RunUntil([&] { return !Service<LevelService>().IsLoading(); }));
