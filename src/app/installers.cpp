@@ -11,9 +11,9 @@
 #include "core/state/game_state_service.h"
 #include "core/time/timer_service.h"
 #include "feedback/sound/sound_system.h"
-#include "player/camera/camera_service.h"
 #include "force/level/incremental_service.h"
 #include "force/swipe/force_swipe_config.h"
+#include "player/camera/camera_service.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
 #include "publisher/ud_boot_operation.h"
@@ -51,10 +51,10 @@ void CoreInstaller::InstallFeatures(Container& container) {
     container.Install<Common::StorageInstaller>();
     container.Install<AdsInstaller>();
     container.Install<SceneObjectEntityInstaller>();
-    container.Install<TimerInstaller>();
     container.Install<CameraInstaller>();
-    container.Install<SoundInstaller>();
+    container.Install<TimerInstaller>();
     container.Install<IncrementalInstaller>();
+    container.Install<SoundInstaller>();
 }
 
 }  // namespace Pevrane

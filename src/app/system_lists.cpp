@@ -5,8 +5,8 @@
 #include "core/save/save_system.h"
 #include "core/state/game_state_system.h"
 #include "core/time/timer_system.h"
-#include "feedback/slow_motion/slow_motion_systems.h"
 #include "enemies/enemy_systems.h"
+#include "feedback/slow_motion/slow_motion_systems.h"
 #include "feedback/sound/sound_system.h"
 #include "force/frenzy/frenzy_system.h"
 #include "force/grab/force_grab_systems.h"
@@ -33,49 +33,28 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<GameStateSystem>(contexts);
     Add<LevelSystems>(contexts);
 
-    // The world moves on. Contacts arise here, and all that follows sees them.
+    // Contacts arise here, and all that follows sees them.
     Add<PhysicsSystem>(contexts);
-
     Add<TimerSystem>(contexts);
 
     // Crossing the finish line comes before anything that could still kill the player.
     Add<FinishLineSystems>(contexts);
-
-    // Swipes, then grabs.
     Add<ForceSwipeSystems>(contexts);
     Add<ForceGrabSystems>(contexts);
-
-    // Damage to the player.
     Add<HealthSystem>(contexts);
-
-    // The frenzy.
     Add<FrenzySystem>(contexts);
-
-    // The player moves.
     Add<PlayerFixedSystems>(contexts);
-
-    // Enemies act.
     Add<EnemySystems>(contexts);
-
-    // Guns fire.
     Add<GunSystems>(contexts);
-
-    // The camera follows.
     Add<CameraSystems>(contexts);
-
-    // Obstacles and drawbridges.
     Add<ObstacleSystems>(contexts);
     Add<DrawbridgeSystems>(contexts);
-
-    // Feedback on the fight: slow motion, then sound.
     Add<SlowMotionSystems>(contexts);
     Add<SoundSystem>(contexts);
-
-    // Weightlessness, then the hold.
     Add<NoGravitySystems>(contexts);
-
-    // What the step has asked to be saved, and the end of its input.
     Add<SaveSystem>(contexts);
+
+    // The step's input and contacts end here.
     Add<InputEventSystems>(contexts);
     Add<InputCleanupSystems>(contexts);
 }
