@@ -53,8 +53,6 @@ public:
         ASSERT_TRUE(RunUntil([&] { return _runtime.Scenes().Find<ConsoleView>()->IsOpen() == open; }));
     }
     void Enter(std::string_view line) {
-        // The command line takes the keyboard a few frames after it has appeared.
-        for (int frame = 0; frame < 5; ++frame) _runtime.RunFrame();
         _display.Perform(productName, fmt::format("type --window 0 '{}'", line));
         Press("Return");
     }

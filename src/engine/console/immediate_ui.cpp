@@ -274,7 +274,8 @@ bool ImmediateUi::TextField(std::string& text, float width) {
 
 Key ImmediateUi::CommandLine(std::string& line) {
     _state->claim.commandLine = true;
-    if (!ImGui::IsAnyItemActive() && !ImGui::IsMouseDown(0)) ImGui::SetKeyboardFocusHere();
+    _state->claim.awaitsFocus = !ImGui::IsAnyItemActive() && !ImGui::IsMouseDown(0);
+    if (_state->claim.awaitsFocus) ImGui::SetKeyboardFocusHere();
     ImGui::SetNextItemWidth(-1);
     EditText(line, _state->commandLine == line ? 0 : ImGuiInputTextFlags_CallbackAlways, ReplaceText);
     _state->commandLine = ImGui::IsItemActive() ? std::optional(line) : std::nullopt;

@@ -55,7 +55,7 @@ bool WidgetInput::Covers(Vector2 point) const {
 void WidgetInput::Feed(ImGuiIO& io) {
     // A key is down for one pass and up for the next, in which its effect on the text settles.
     io.KeysDown[static_cast<int>(_pressed)] = false;
-    bool goOn = std::exchange(_pressed, Key::None) == Key::None;
+    bool goOn = std::exchange(_pressed, Key::None) == Key::None && !claim.awaitsFocus;
     for (; goOn && !_waiting.empty(); _waiting.pop_front()) goOn = Apply(_waiting.front(), io);
 
     const bool takenByCommandLine = claim.commandLine && _pressed == Key::Return;

@@ -18,13 +18,14 @@ public:
         bool everything = false;
         bool keys = false;
         bool commandLine = false;  ///< it takes the return key itself, so as to stay in focus
+        bool awaitsFocus = false;  ///< a field has asked for the keyboard, which it gets some passes later
     };
 
     static void MapKeys(ImGuiIO& io);
 
     /// Takes note of the event. True when the game is not to see it.
     bool Intercept(const InputEvent& event, const InputState& game);
-    /// Passes on as many of the noted events as one pass can tell apart.
+    /// Passes on as many of the noted events as one pass can tell apart, and none that a field is not ready for.
     void Feed(ImGuiIO& io);
     /// The editing key that was fed last, for one pass.
     Key Pressed() const { return _pressed; }

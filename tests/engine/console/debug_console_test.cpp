@@ -41,7 +41,7 @@ protected:
     void Toggle() {
         Press(Key::Backquote);
         Type("`");
-        RunFrames(3);
+        RunFrames();
     }
 
     std::unique_ptr<Commands> commands = std::make_unique<Commands>();
