@@ -5,8 +5,7 @@
 namespace Pevrane {
 namespace {
 
-using testing::AllOf;
-using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// Four zones of 1, 10, 2 and 3 levels that loop from the second. A level's scene is named after its number.
@@ -111,7 +110,7 @@ TEST_F(LevelsTest, ALoadThatFailsIsReportedOnceAndAnotherCanFollow) {
     Write("0", "objects: 7");
     Continue();
     RunSeconds(1);
-    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("GameController"), HasSubstr("0.yaml:1:"))).Times(1));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("0.yaml:1:")));
 
     LoadStage(1, 1);
     EXPECT_NO_THROW(Object("Thing"));

@@ -17,8 +17,9 @@ void LoadingCover::Init(Contexts& contexts) {
 
 Routine LoadingCover::CoverDuring(Task<> load) {
     FadeIn();
-    co_await load;
-    FadeOut();
+    // Not awaited, or every cover would report a failure once more.
+    co_await Until([&load] { return load.IsCompleted(); });
+    if (!load.IsFaulted()) FadeOut();
 }
 
 void LoadingWindow::FadeIn() {

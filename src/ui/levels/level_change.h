@@ -7,7 +7,7 @@ namespace Pevrane {
 
 class PauseService;
 
-/// Something that covers the screen while a level loads. When a load fails it stays, and the failure is reported.
+/// Something that covers the screen while a level loads. When a load fails it stays.
 class LoadingCover : public Behaviour, public IAnyLevelLoadingListener {
 public:
     static void Describe(Description<LoadingCover>& type);
