@@ -111,6 +111,19 @@ TEST_F(InputTest, TheTouchThatStartsPlayAlreadySteersAndAPauseFreezesIt) {
     EXPECT_THAT(TakeSwipes(), IsEmpty());
 }
 
+TEST_F(InputTest, AFingerLiftedDuringAPauseStopsSteeringWhenPlayGoesOn) {
+    Begin();
+    Hold(middle);
+    DragTo(middle + Vector2(100, 0));
+    Service<PauseService>().SetPause(true);
+    Release();
+    EXPECT_THAT(Joystick(), IsNear({1, 0, 0}));
+
+    Service<PauseService>().SetPause(false);
+    RunFrames();
+    EXPECT_FALSE(Input().hasDirectionInput() || Input().hasDisplacementInput());
+}
+
 TEST_F(InputTest, TheAimAssistQueuesWhatTheFingerHasJustPassedOverInPlainView) {
     Config<InputConfig>().aimAssist = {.time = 0.5f, .size = 0.1f};
     Begin(R"(

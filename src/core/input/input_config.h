@@ -36,7 +36,7 @@ public:
 
     static void Describe(Description<InputConfig>& type);
 
-    bool isMultiTouchEnabled = false;
+    bool isMultiTouchEnabled = false;  ///< makes no difference while the platforms report a single pointer
     Joystic joystic;
     Swipe swipe;
     ScreencastParams aimAssist;

@@ -33,6 +33,7 @@ public:
         Remember(position);
 
         if (_pointer->PointerHeld() && !_entity->isPressed()) BeginPress(position);
+        if (!_pointer->PointerHeld() && _entity->isPressed()) EndPress();
         _entity->isPressed(_pointer->PointerHeld());
     }
 
@@ -50,6 +51,13 @@ private:
         _entity->ReplaceOriginPosition(position);
         _entity->ReplacePressedTimestamp(_frameTimer->ScaledTime());
         _contexts.input.ReplaceSwipeTimeout(_frameTimer->ScaledTime() + _config->swipe.timeout);
+    }
+
+    /// The play surface misses a release that comes during a pause, and would go on steering.
+    void EndPress() {
+        InputContext& input = _contexts.input;
+        if (input.hasDirectionInput()) input.RemoveDirectionInput();
+        if (input.hasDisplacementInput()) input.RemoveDisplacementInput();
     }
 
     const InputConfig* _config = nullptr;
