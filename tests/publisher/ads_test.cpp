@@ -1,4 +1,6 @@
+#include "core/time/pause_service.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "publisher/ads/ad_service.h"
 #include "publisher/ads/ads_config.h"
 #include "publisher/ads/watch_rv_button.h"
@@ -20,10 +22,10 @@ private:
 class Ads : public GameTest {
 protected:
     /// Ends in the second zone, with every kind of ad switched on and no pacing.
-    void BootWithAds(InterstitialConfig interstitial = {}) {
+    void BootWithAds(InterstitialConfig interstitial = {}, std::string_view level = "objects: []") {
         Write("config/publisher", "UlvoroSettings: {banners: true, interstitials: true, crossPromotion: true}");
         Config<AdsConfig>().interstitial = interstitial;
-        Boot();
+        Boot(level);
         GoToZone(1);
     }
     void GoToZone(int zone) {
@@ -90,8 +92,18 @@ TEST_F(Ads, ADoorHoldsTheGameForOneInterstitialAndNeverFreezesIt) {
     EXPECT_FALSE(Game().isPaused());
     EXPECT_EQ(TimeScale(), 1);
 
-    Service<IAdService>().SetDisableAds(true);
+    // One that comes as a pause sets in does not end that pause.
+    Service<PauseService>().SetPause(true);
     Game().ReplaceDoorsOpened(3);
+    RunFrames(2);
+    EXPECT_TRUE(Watch());
+    RunSeconds(0.5);
+    EXPECT_EQ(TimeScale(), 0);
+    Service<PauseService>().SetPause(false);
+    RunSeconds(0.5);
+
+    Service<IAdService>().SetDisableAds(true);
+    Game().ReplaceDoorsOpened(4);
     RunFrames(2);
     EXPECT_FALSE(Watch());
     EXPECT_EQ(TimeScale(), 1);
@@ -173,6 +185,25 @@ TEST_F(Ads, AVideoButtonRewardsOnceAfterTheCardAndIsLockedWhileNoVideoIsReady) {
     bonus.Click();
     EXPECT_FALSE(Watch("RewardedVideo"));
     EXPECT_EQ(bonus.rewards, 1);
+}
+
+TEST_F(Ads, TheCrossPromotionSparesTheTutorialZoneAndObeysItsButtons) {
+    BootWithAds({}, R"(objects:
+      - components: {Canvas: {order: 5}}
+        children: [{name: Toggle, use: templates/ui/button, components: {ToggleCrossPromo: {startsEnabled: false}}}])");
+    const auto isShown = [&] {
+        return CanvasObjectAt(GetRuntime(), PixelOf("HideCrossPromotion")) == &Object("HideCrossPromotion");
+    };
+    EXPECT_TRUE(isShown());
+    const std::pair<const char*, bool> taps[] = {
+        {"HideCrossPromotion", false}, {"Toggle", true}, {"Toggle", false}, {"Toggle", true}};
+    for (const auto& [button, shown] : taps) {
+        Tap(PixelOf(button));
+        EXPECT_EQ(isShown(), shown) << button;
+    }
+
+    GoToZone(0);
+    EXPECT_FALSE(isShown());
 }
 
 }  // namespace

@@ -97,7 +97,12 @@ private:
         if (!_config->interstitial.showOnDoor || _config->IsInTutorialZone(_contexts)) return;
         AnnounceInterstitial(_contexts, *_adService, *_timer);
         _clock->SetScale(0);
-        _adService->ShowInterstitial([clock = _clock](bool /*shown*/) { clock->SetScale(1); });
+        _adService->ShowInterstitial({this, &ShowInterstitialOnDoorSystem::ResumeTimeScale});
+    }
+
+    /// A door can be passed while a pause is setting in, and time then has to wait for that to end.
+    void ResumeTimeScale(bool /*shown*/) {
+        if (!_contexts.game.isPaused()) _clock->SetScale(1);
     }
 
     IAdService* _adService = nullptr;

@@ -4,6 +4,7 @@
 #include "common/gui/windows/window.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/runtime.h"
+#include "generated/contexts.h"
 #include "publisher/local/local_publisher.h"
 
 namespace Pevrane {
@@ -11,6 +12,7 @@ namespace Pevrane {
 void AdCard::Describe(Description<AdCard>& type) {
     type.Field("duration", &AdCard::duration).Above(0);
     type.Field("progress", &AdCard::progress).Required();
+    type.Inject(&AdCard::_contexts);
 }
 
 void AdCard::Play(Callback<> finished) {
@@ -37,7 +39,8 @@ void AdCard::HoldTime() {
 }
 
 void AdCard::Finish() {
-    GetRuntime().Time().SetScale(_scaleToResume);
+    // A pause that has set in under the card ended in a time scale of 0, which looks like the card's own.
+    if (!_contexts->game.isPaused()) GetRuntime().Time().SetScale(_scaleToResume);
     Common::HardwareButton::SetIsActive(true);
     Object().SetActive(false);
     std::exchange(_finished, nullptr)();

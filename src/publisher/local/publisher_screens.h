@@ -3,6 +3,8 @@
 #include "engine/scene/behaviour.h"
 #include "generated/engine_names.h"
 
+class Contexts;
+
 namespace Engine {
 class Image;
 }
@@ -29,6 +31,7 @@ private:
     void HoldTime();
     void Finish();
 
+    const Contexts* _contexts = nullptr;
     Callback<> _finished;
     float _elapsed = 0;
     float _scaleToResume = 1;
