@@ -149,7 +149,7 @@ TEST_F(Screens, InALevelTheBackKeyPausesUntilItsPanelIsGone) {
     EXPECT_TRUE(GetRuntime().HasQuit());
 }
 
-TEST_F(Screens, TheZoneProgressNumbersItsLevelsAndEndsInABossFromTheSecondZone) {
+TEST_F(Screens, TheZoneProgressNumbersItsLevelsAndMarksTheLastFromTheSecondZoneOn) {
     BootToMenu();
     const auto marks = [&] {
         std::string row;
