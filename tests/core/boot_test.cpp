@@ -100,5 +100,20 @@ TEST_F(BootTest, ARecordOutsideItsLimitsNamesItsFileAndField) {
     }
 }
 
+TEST_F(BootTest, ASaveThatFailsIsReportedAndTheNextOneMakesUpForIt) {
+    WriteTwoLevels();
+    BootWithZones();
+    const std::filesystem::path obstacle = GetPlatform().DataFolder() / "save.copy.new";
+    std::filesystem::create_directories(obstacle);
+    Command("SetGameState GameOver Success false");
+    Continue();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
+
+    std::filesystem::remove(obstacle);
+    Command("SetGameState GameOver Failure false");
+    RunSteps(2);
+    EXPECT_EQ(KeyValueStore(GetPlatform().DataFolder(), GetRuntime().Log()).GetInt("pvn.level", 0), 1);
+}
+
 }  // namespace
 }  // namespace Pevrane

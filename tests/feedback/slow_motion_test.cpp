@@ -1,3 +1,4 @@
+#include "core/time/timer_service.h"
 #include "feedback/slow_motion/slow_motion_config.h"
 #include "publisher/local/local_publisher.h"
 #include "support/game_test.h"
@@ -77,6 +78,13 @@ TEST_F(SlowMotionTest, EachModeHasItsCondition) {
         EXPECT_EQ(EventCount() - events, row.kills);
         RunSeconds(1.5);
     }
+}
+
+TEST_F(SlowMotionTest, LeavesTimeStoppedWhenAStepHasStoppedIt) {
+    Clock& clock = GetRuntime().Time();
+    Service<TimerService>().SetTimer(0, [&clock] { clock.SetScale(0); });
+    RunSeconds(0.5);
+    EXPECT_EQ(clock.Scale(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/render/renderer.h"
 #include "support/game_test.h"
 #include "ui/widgets/button_effects.h"
 #include "ui/widgets/labels.h"
@@ -119,6 +120,36 @@ TEST_F(Widgets, AResultButtonEndsTheLevelWhenAPressOnItIsReleased) {
     Release();
     EXPECT_EQ(State(), GameState::GameOver);
     EXPECT_EQ(Result(), GameResult::Success);
+}
+
+TEST_F(Widgets, TheOnesThatActOnceDoSoAsTheLevelBegins) {
+    Boot(R"(objects:
+      - {name: Hidden, components: {MeshRenderer: {model: models/weapons/gun}, EnableRendererOnStartUp: {shouldEnable: false}}}
+      - {name: LeftOpen, active: false, components: {CanvasGroup: , Window: , CloseWindowOnGameStart: }}
+      - {name: Shop, components: {DisableIfChinaApp: {ulvoroSettings: {purchasesEnabled: true}}}}
+      - {name: NoShop, components: {DisableIfChinaApp: {ulvoroSettings: {purchasesEnabled: false}}}}
+      - {name: Count, components: {Label: , LevelLabel: {mode: WithinZone, offset: 3}}}
+      - components:
+          Animator:
+            graph: {layers: [{states: [{name: Begin, behaviours: [{BroadcastMessageOnEnter: {methodName: Open}}]}]}]}
+        children: [{name: Told, components: {CanvasGroup: {alpha: 0}, Window: }}])");
+    EXPECT_FALSE(Get<Renderer>("Hidden").IsEnabled());
+    EXPECT_TRUE(Object("LeftOpen").IsActive());
+    EXPECT_FALSE(Get<Common::Window>("LeftOpen").IsActive());
+    EXPECT_TRUE(Object("Shop").IsActive());
+    EXPECT_FALSE(Object("NoShop").IsActive());
+    EXPECT_EQ(Get<Label>("Count").Text(), "3");
+    EXPECT_TRUE(Get<Common::Window>("Told").IsActive());
+}
+
+TEST_F(Widgets, ABlankControlKeepsATapFromTheMenuAndAStateButtonEntersItsState) {
+    BootWith(R"(components: {BlankControl: }, children: [{name: End, components:
+        {RectTransform: {size: 50, position: [0, 200]}, Button: , GameStateButton: {dstState: GameOver}}}])");
+    RunSeconds(1);
+    Tap(PixelOf("It"));
+    EXPECT_EQ(State(), GameState::MainMenu);
+    Tap(PixelOf("End"));
+    EXPECT_EQ(State(), GameState::GameOver);
 }
 
 }  // namespace

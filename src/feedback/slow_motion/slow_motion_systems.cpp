@@ -68,7 +68,7 @@ public:
     }
 
     void Execute() override {
-        // An earlier system of this step has stopped time, for an ad say, and is the one to start it again.
+        // Whoever has stopped time earlier in this step is the one to start it again.
         if (_clock->Scale() == 0) return;
         const float target = _contexts.game.isSlowMotion() ? _slowMotionConfig->timeScale : 1;
         _clock->SetScale(Lerp(_clock->Scale(), target, _slowMotionConfig->slowMotionSmoothness));
