@@ -17,6 +17,14 @@ Vector3 OnBend(Vector3 from, Vector3 corner, Vector3 to, float t) {
     return Lerp(Lerp(from, corner, t), Lerp(corner, to, t), t);
 }
 
+/// On the curve that leaves `from` and arrives at `to` in the given directions.
+Vector3 OnCurve(Vector3 from, Vector3 leaving, Vector3 to, Vector3 arriving, float t) {
+    const float reach = Distance(from, to) / 3;
+    const Vector3 first = from + leaving * reach;
+    const Vector3 second = to - arriving * reach;
+    return Lerp(OnBend(from, first, second, t), OnBend(first, second, to, t), t);
+}
+
 /// The direction in which a smooth curve passes `point`. It does not depend on how far off the neighbours are, so a
 /// short stretch beside a long one makes no loop.
 Vector3 Heading(Vector3 before, Vector3 point, Vector3 after) {
@@ -49,16 +57,27 @@ void Route::Extend(Vector3 point) {
 }
 
 void Route::AddRounded(const std::vector<Vector3>& points, float cornerSize) {
+    // Where a corner's bend begins and ends.
+    const auto bendAt = [cornerSize](Vector3 before, Vector3 corner, Vector3 after) {
+        const float size = std::min({cornerSize, Distance(before, corner) / 2, Distance(corner, after) / 2});
+        return std::pair(corner + Normalized(before - corner) * size, corner + Normalized(after - corner) * size);
+    };
+    const auto follow = [this](const auto& curve) {
+        for (int step = 0; step <= stepsPerBend; ++step) Extend(curve(static_cast<float>(step) / stepsPerBend));
+    };
+    // A closed route swings through its first point instead of cutting it, since that is where its follower stands.
+    const bool swings = _closed && points.size() > 2;
+    const Vector3 start = points.front();
+    const Vector3 before = swings ? points[points.size() - 2] : start;
+    const Vector3 after = swings ? points[1] : start;
+    const Vector3 heading = Heading(before, start, after);
+    const auto swing = bendAt(before, start, after);
+    if (swings) follow([&](float t) { return OnCurve(start, heading, swing.second, Normalized(after - start), t); });
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        const Vector3 corner = points[i];
-        const Vector3 back = points[i - 1] - corner;
-        const Vector3 on = points[i + 1] - corner;
-        const float size = std::min({cornerSize, Engine::Length(back) / 2, Engine::Length(on) / 2});
-        for (int step = 0; step <= stepsPerBend; ++step) {
-            const float t = static_cast<float>(step) / stepsPerBend;
-            Extend(OnBend(corner + Normalized(back) * size, corner, corner + Normalized(on) * size, t));
-        }
+        const auto bend = bendAt(points[i - 1], points[i], points[i + 1]);
+        follow([&](float t) { return OnBend(bend.first, points[i], bend.second, t); });
     }
+    if (swings) follow([&](float t) { return OnCurve(swing.first, Normalized(start - before), start, heading, t); });
     Extend(points.back());
 }
 
@@ -69,12 +88,9 @@ void Route::AddSmooth(const std::vector<Vector3>& points) {
         const Vector3 to = points[i + 1];
         const Vector3 before = i > 0 ? points[i - 1] : _closed ? points[last - 1] : from;
         const Vector3 after = i + 1 < last ? points[i + 2] : _closed ? points[1] : to;
-        const float reach = Distance(from, to) / 3;
-        const Vector3 leaving = from + Heading(before, from, to) * reach;
-        const Vector3 arriving = to - Heading(from, to, after) * reach;
         for (int step = 1; step <= stepsPerBend; ++step) {
             const float t = static_cast<float>(step) / stepsPerBend;
-            Extend(Lerp(OnBend(from, leaving, arriving, t), OnBend(leaving, arriving, to, t), t));
+            Extend(OnCurve(from, Heading(before, from, to), to, Heading(from, to, after), t));
         }
     }
 }

@@ -55,7 +55,21 @@ void Sequence::ShowStart() {
 void Sequence::LeaveLoop(bool atEnd) {
     const unsigned revision = _revision;
     Show(atEnd ? 1 : 0);
-    if (atEnd && _loopMode == LoopMode::Repeat && !WasInterrupted(revision)) ShowStart();
+    if (_loopMode == LoopMode::Repeat && !WasInterrupted(revision)) atEnd ? ShowStart() : ShowEnd();
+}
+
+// Without callbacks: going backwards into a loop passes none of its moments.
+void Sequence::ShowEnd() {
+    _shown = _seconds;
+    ForEachMember(false, [](Tween& tween, const Member&) {
+        tween._time = tween.TotalSeconds();
+        tween._loop = std::max(tween._loops, 1) - 1;
+        tween._isUnderWay = tween._isComplete = true;
+        tween._isFresh = tween._isSettingOff = false;
+        const bool endsAtStart = tween.IsMirrored(tween._loop);
+        if (auto* inner = dynamic_cast<Sequence*>(&tween)) return endsAtStart ? inner->ShowStart() : inner->ShowEnd();
+        tween.Show(endsAtStart ? 0 : 1);
+    });
 }
 
 void Sequence::OnKilled() {

@@ -25,6 +25,7 @@ private:
     void ShowStart() override;
     void LeaveLoop(bool atEnd) override;
     void OnKilled() override;
+    void ShowEnd();
 
     template <class Visit>
     void ForEachMember(bool backwards, Visit visit);

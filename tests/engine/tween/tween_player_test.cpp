@@ -131,6 +131,14 @@ objects:
     EXPECT_EQ(LiveCount(), 1);
 }
 
+TEST(Route, AClosedRoundedOneHasNoSharpCornerAndStartsAtItsFirstPoint) {
+    const Route route({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}, RouteShape::Rounded, true, 2);
+    EXPECT_THAT(route.PointAt(0), IsNear({0, 0, 0}));
+    for (float at = 0; at < route.Length(); at += 0.05f) {
+        ASSERT_GT(Dot(route.DirectionAt(at, 0.1f), route.DirectionAt(at + 0.1f, 0.1f)), 0.95f) << at;
+    }
+}
+
 TEST_F(TweenPlayerTest, APathWithoutWaypointsStaysPut) {
     Load("objects: [{name: A, at: 1, components: {TweenPath: {playOnEnable: true, closed: true, facing: Ahead}}}]");
     RunFrames(2);

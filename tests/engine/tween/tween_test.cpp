@@ -150,9 +150,10 @@ TEST_F(TweenTest, ASequenceRunsItsMembersInTurnAndUndoesThemInReverse) {
     EXPECT_EQ(box->Position().x, 3);
     EXPECT_THAT(notes, ElementsAre("start", "middle", "start", "middle"));
 
-    sequence.WithLoops(1).Restart().Complete().PlayBackwards();
+    sequence.Restart().Complete().PlayBackwards();
     notes.clear();
-    EXPECT_NEAR(XAfter(1.5), 0.5f, aFrame);
+    EXPECT_NEAR(XAfter(2.25), 2, 4 * aFrame);
+    EXPECT_NEAR(XAfter(1.25), 0.5f, 2 * aFrame);
     EXPECT_EQ(XAfter(1), 0);
     EXPECT_TRUE(notes.empty());
 
