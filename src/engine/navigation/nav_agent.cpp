@@ -15,8 +15,8 @@ constexpr float slowestFacing = 0.3f;   ///< below this speed, jostling would ma
 
 void NavAgent::Describe(Description<NavAgent>& type) {
     type.ExecutionOrder(engineOrder);
-    type.Field("speed", &NavAgent::_speed).AtLeast(0);
-    type.Field("acceleration", &NavAgent::acceleration).Above(0);
+    type.Field("speed", &NavAgent::_speed).Range(0, 100);
+    type.Field("acceleration", &NavAgent::acceleration).Above(0).AtMost(10000);
     type.Field("turnSpeed", &NavAgent::turnSpeed).AtLeast(0);
     type.Field("radius", &NavAgent::radius).Above(0).AtMost(NavMesh::widestWalker);
     type.Field("stoppingDistance", &NavAgent::stoppingDistance).AtLeast(0);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int mostWalkers = 256;
 constexpr int mostHoles = 1024;
-constexpr int mostTiles = 1 << 14;
 constexpr int holesPerCut = 7;  ///< the cache forgets tiles beyond 64 waiting ones, and a hole touches up to 8
 
 constexpr Vector3 standingReach{0.6f, 1, 0.6f};  ///< how far from the mesh a walker may be put
@@ -72,7 +71,7 @@ NavMesh::~NavMesh() = default;
 
 void NavMesh::Build() {
     const TileBaker baker(_settings, _physics.StaticColliders());
-    const std::vector<TileBaker::Layer> layers = baker.Bake(*_support, mostTiles);
+    const std::vector<TileBaker::Layer> layers = baker.Bake(*_support);
     const Vector3 origin = baker.Origin();
     const int room = static_cast<int>(std::bit_ceil(layers.size()));
 
@@ -104,6 +103,9 @@ void NavMesh::Build() {
 }
 
 std::uint32_t NavMesh::AddHole(Vector3 centre, Vector3 size, float yaw) {
+    // A wider one could touch more tiles than the cache keeps track of, and would be cut only in part.
+    const float widest = TileBaker::tileCells * _settings.cellSize;
+    if (!(size.x <= widest && size.z <= widest)) throw Error("expected an obstacle at most {:.1f} m across", widest);
     if (_uncutHoles == holesPerCut) CutHoles();
     ++_uncutHoles;
     const Vector3 reach = size * 0.5f + Vector3(_settings.clearance, _settings.climb, _settings.clearance);

@@ -19,7 +19,9 @@ public:
     NavMesh(const NavSettings& settings, PhysicsWorld& physics);
     ~NavMesh();
 
-    /// Takes effect at the next CutHoles.
+    static constexpr std::uint32_t noHole = 0;
+
+    /// Takes effect at the next CutHoles. Throws for one that is wider than a tile.
     std::uint32_t AddHole(Vector3 centre, Vector3 size, float yaw);
     void RemoveHole(std::uint32_t hole);
     void CutHoles();

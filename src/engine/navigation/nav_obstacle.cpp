@@ -35,9 +35,11 @@ void NavObstacle::Carve(NavMesh& mesh) {
 
     Leave(mesh);
     if (!IsFinite(at)) return;
-    _hole = mesh.AddHole(at, glm::abs(size * transform.Scale()), EulerAngles(rotation).y);
+    _hole = NavMesh::noHole;
     _carvedAt = at;
     _carvedRotation = rotation;
+    const auto add = [&] { _hole = mesh.AddHole(at, glm::abs(size * transform.Scale()), EulerAngles(rotation).y); };
+    Guard([&] { Locating(Object().Origin(), Object().Name(), add); });
 }
 
 void NavObstacle::Leave(NavMesh& mesh) {

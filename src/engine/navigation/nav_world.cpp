@@ -33,6 +33,7 @@ void NavWorld::OnSceneLoaded(Scene&) {
 }
 
 void NavWorld::DropMesh() {
+    _hasTriedMesh = false;
     if (!_mesh) return;
     for (NavAgent* agent : _agents) agent->Leave(*_mesh);
     for (NavObstacle* obstacle : _obstacles) obstacle->Leave(*_mesh);
@@ -40,10 +41,13 @@ void NavWorld::DropMesh() {
 }
 
 void NavWorld::RefreshMesh() {
-    if (!_mesh) {
-        _mesh = std::make_unique<NavMesh>(*_runtime.Assets().Load<NavSettings>("config/navigation"),
-                                          _runtime.Get<PhysicsWorld>());
+    if (!std::exchange(_hasTriedMesh, true)) {
+        _runtime.Log().Guard({}, [this] {
+            _mesh = std::make_unique<NavMesh>(*_runtime.Assets().Load<NavSettings>("config/navigation"),
+                                              _runtime.Get<PhysicsWorld>());
+        });
     }
+    if (!_mesh) return;
     for (NavObstacle* obstacle : _obstacles) obstacle->Carve(*_mesh);
     _mesh->CutHoles();
 }
@@ -52,6 +56,7 @@ void NavWorld::Update() {
     const float seconds = _runtime.Time().Delta();
     if (_agents.empty() || seconds <= 0) return;
     RefreshMesh();
+    if (!_mesh) return;
     for (NavAgent* agent : _agents) agent->Steer(*_mesh);
     _mesh->Walk(seconds);
     for (NavAgent* agent : _agents) agent->Follow(*_mesh, seconds);

@@ -27,6 +27,7 @@ private:
 
     Runtime& _runtime;
     std::unique_ptr<NavMesh> _mesh;
+    bool _hasTriedMesh = false;  ///< one that cannot be made is reported once, and the agents stand still
     std::vector<NavAgent*> _agents;
     std::vector<NavObstacle*> _obstacles;
 };

@@ -9,6 +9,8 @@
 namespace Engine {
 namespace {
 
+constexpr float mostTiles = 1 << 14;
+
 template <class T>
 std::unique_ptr<T, void (*)(T*)> Own(T* made, void (*release)(T*)) {
     return {made, release};
@@ -16,6 +18,12 @@ std::unique_ptr<T, void (*)(T*)> Own(T* made, void (*release)(T*)) {
 
 void Require(bool succeeded) {
     if (!succeeded) throw Error("a tile of the navigation mesh could not be made");
+}
+
+/// How far from the world's origin it extends.
+float ReachOf(const Collider& collider) {
+    const Bounds bounds = collider.WorldBounds();
+    return Length(bounds.Centre()) + Length(bounds.Extents());
 }
 
 std::vector<Vector3> FootprintOf(const Collider& collider) {
@@ -56,24 +64,29 @@ TileBaker::Layer Pack(const rcHeightfieldLayer& layer, int x, int z, int floor, 
 }  // namespace
 
 TileBaker::TileBaker(const NavSettings& settings, const std::vector<Collider*>& colliders) : _settings(settings) {
+    const Collider* farthest = nullptr;
     for (const Collider* collider : colliders) {
         if (!settings.layers.Contains(collider->Object().GetLayer())) continue;
         Solid& solid = _solids.emplace_back(Solid{collider->WorldBounds(), {}, FootprintOf(*collider)});
         collider->AppendTriangles(solid.corners);
         if (_solids.size() == 1) _bounds = solid.bounds;
         _bounds.Include(solid.bounds);
+        if (!farthest || ReachOf(*collider) > ReachOf(*farthest)) farthest = collider;
     }
     _bounds = _bounds.Expanded(cellHeight);
+    _tileCount = glm::ceil(_bounds.Size() / (tileCells * _settings.cellSize));
+    const Vector3 size = _bounds.Size();
+    if (!(_tileCount.x * _tileCount.z <= mostTiles && size.y < RC_SPAN_MAX_HEIGHT * cellHeight)) {
+        throw ContentError(farthest->Object().Origin(),
+                           "{} spreads the level over {:.0f} by {:.0f} by {:.0f} m, too far to navigate",
+                           farthest->Object().Path(), size.x, size.y, size.z);
+    }
 }
 
-std::vector<TileBaker::Layer> TileBaker::Bake(dtTileCacheCompressor& compressor, int mostTiles) const {
-    const Vector3 count = glm::ceil(_bounds.Size() / (tileCells * _settings.cellSize));
-    if (!(count.x * count.z <= static_cast<float>(mostTiles))) {
-        throw Error("static colliders spread over {} by {} m, too far to navigate", _bounds.Size().x, _bounds.Size().z);
-    }
+std::vector<TileBaker::Layer> TileBaker::Bake(dtTileCacheCompressor& compressor) const {
     std::vector<Layer> layers;
-    for (int z = 0; z < static_cast<int>(count.z); ++z) {
-        for (int x = 0; x < static_cast<int>(count.x); ++x) BakeTile(x, z, compressor, layers);
+    for (int z = 0; z < static_cast<int>(_tileCount.z); ++z) {
+        for (int x = 0; x < static_cast<int>(_tileCount.x); ++x) BakeTile(x, z, compressor, layers);
     }
     return layers;
 }

@@ -18,12 +18,12 @@ public:
 
     using Layer = std::vector<unsigned char>;
 
+    /// Throws when the colliders spread too far.
     TileBaker(const NavSettings& settings, const std::vector<Collider*>& colliders);
 
     /// The low corner of the first tile.
     Vector3 Origin() const { return _bounds.min; }
-    /// Throws when the colliders spread over more than `mostTiles`.
-    std::vector<Layer> Bake(dtTileCacheCompressor& compressor, int mostTiles) const;
+    std::vector<Layer> Bake(dtTileCacheCompressor& compressor) const;
 
 private:
     struct Solid {
@@ -40,6 +40,7 @@ private:
     const NavSettings& _settings;
     std::vector<Solid> _solids;
     Bounds _bounds;
+    Vector3 _tileCount;  ///< along x and z
 };
 
 }  // namespace Engine

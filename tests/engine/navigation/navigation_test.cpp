@@ -66,6 +66,17 @@ TEST_F(Navigation, WaitsAtObstaclesUntilTheyAreSwitchedOff) {
     EXPECT_THAT(PositionOf("Runner"), IsNear({0, 0, 25}, 0.2f));
 }
 
+TEST_F(Navigation, WhatIsTooLargeToNavigateIsReportedOnceAtItsPlace) {
+    for (const std::string bad :
+         {"{components: {NavObstacle: {size: [40, 1, 1]}}}", "{scale: 1e6, components: {NavObstacle: }}",
+          "{at: [9000, 0, 9000], components: {BoxCollider: }}", "{at: [0, -900, 0], components: {BoxCollider: }}"}) {
+        Restart();
+        LoadOnFloor("- " + bad + "\n- {at: [0, 0, 2], components: {NavAgent: }}");
+        RunFrames(3);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(".yaml:3:3: "))) << bad;
+    }
+}
+
 TEST_F(Navigation, AgentsPassEachOther) {
     LoadOnFloor(R"(
 - {name: A, at: [0, 0, 5], components: {NavAgent: }}
