@@ -4,6 +4,7 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t mostStatesAtOnce = 6;
+constexpr float mostRoundsPerStep = 16;  ///< each has its events, so a clip of next to no length would stall the frame
 constexpr float emptyStateLength = 1;
 
 /// The two clips of a state between which its parameter lies.
@@ -77,7 +78,7 @@ void LayerPlayer::Advance(float seconds, Parameters parameters, std::vector<cons
             continue;
         }
         const ClipPair clips = ClipsOf(state, parameters);
-        playing.progress += seconds * state.speed * clips.Rate();
+        playing.progress += std::min(mostRoundsPerStep, seconds * state.speed * clips.Rate());
         if (&playing == &_playing.back()) CollectEvents(clips.Strongest(), before, playing.progress, passed);
     }
     const auto covering = std::find_if(_playing.rbegin(), _playing.rend(), [](auto& p) { return p.Share() == 1; });

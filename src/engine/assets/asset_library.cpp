@@ -20,6 +20,17 @@ bool NamesAClass(const Node& node) {
            std::isupper(static_cast<unsigned char>(node.Entries()[0].key.AsText()[0]));
 }
 
+/// What a baked file starts with, so that damage to the rest shows.
+std::string SealOf(std::string_view bytes) {
+    return fmt::format("{:016x}\n", Checksum().Add(bytes).Value());
+}
+
+std::optional<std::string> ReadSealed(const fs::path& file) {
+    const std::string sealed = ReadFile(file).value_or("");
+    std::string bytes = sealed.substr(sealed.find('\n') + 1);
+    return sealed.starts_with(SealOf(bytes)) ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
 bool StaysInsideFolder(std::string_view path) {
     return !path.starts_with('/') && path.find("..") == path.npos && path.find('\0') == path.npos;
 }
@@ -77,12 +88,12 @@ std::string AssetLibrary::Baked(const Record& record, std::string_view version,
 
     const auto key = Checksum().AddValue(source->second).AddValue(origin.line).AddValue(origin.column).Add(version);
     const fs::path file = _folders.baked / fmt::format("{:016x}", key.Value());
-    if (std::optional<std::string> baked = ReadFile(file)) return std::move(*baked);
+    if (std::optional<std::string> baked = ReadSealed(file)) return std::move(*baked);
 
     std::string bytes = make();
     if (_folders.baking) {
         const fs::path aside = fs::path(file).replace_extension("new");
-        WriteFile(aside, bytes);
+        WriteFile(aside, SealOf(bytes) + bytes);
         fs::rename(aside, file);
     }
     return bytes;

@@ -6,6 +6,7 @@ namespace Engine {
 namespace {
 
 constexpr float far = std::numeric_limits<float>::max();
+constexpr double largest = 2000;
 constexpr float degreesPerArcPiece = 6;
 
 Vector2 OnDial(Vector2 centre, float radius, float degrees) {
@@ -109,7 +110,6 @@ float SquaredDistanceToEdge(Vector2 point, Vector2 from, Vector2 to) {
 }
 
 void SpriteShape::Describe(Description<SpriteShape>& type) {
-    constexpr double largest = 2000;
     type.Field("box", &SpriteShape::box).Range(-largest, largest);
     type.Field("circle", &SpriteShape::circle).Range(-largest, largest);
     type.Field("polygon", &SpriteShape::polygon).Range(-largest, largest);
@@ -134,7 +134,7 @@ float SpriteLayer::Distance(Vector2 point) const {
 }
 
 void Sprite::Describe(Description<Sprite>& type) {
-    type.Field("size", &Sprite::size).Above(0);
+    type.Field("size", &Sprite::size).Range(1, largest);
     type.Field("border", &Sprite::border).AtLeast(0);
     type.Field("shapes", &Sprite::_shapes).Required();
 }

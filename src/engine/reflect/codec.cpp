@@ -21,9 +21,14 @@ void ReadBuiltIn(Layer& value, const Node& node, ReadContext& context) {
     value = context.FindLayer(node);
 }
 
+/// Content's numbers get multiplied by each other and squared, and must stay finite then. Saved ones may be anything.
+float LargestFloatAt(const Location& where) {
+    return where.file && where.file->ends_with(".yaml") ? 1e6f : std::numeric_limits<float>::max();
+}
+
 void ReadBuiltIn(float& value, const Node& node, ReadContext&) {
     const auto number = static_cast<float>(node.AsNumber());
-    if (!std::isfinite(number)) node.Expected("a smaller number");
+    if (!(std::abs(number) <= LargestFloatAt(node.Where()))) node.Expected("a smaller number");
     value = number;
 }
 

@@ -6,7 +6,9 @@
 namespace Engine {
 
 void Clock::SetScale(float scale) {
-    if (!(scale >= 0) || !std::isfinite(scale)) throw Error("the time scale cannot be {}", scale);
+    // Beyond this, the physics steps of one frame would never end.
+    constexpr float fastest = 100;
+    if (!(scale >= 0 && scale <= fastest)) throw Error("the time scale cannot be {}", scale);
     _scale = scale;
 }
 

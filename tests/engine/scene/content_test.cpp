@@ -147,7 +147,7 @@ TEST_F(Content, FailsWithThePlaceAndWhatWasExpected) {
         {"{nmae: A}", ":2:4: expected one of name, use,"},
         {"{name: A, name: B}", ":2:13: expected each key once, found 'name' again"},
         {"{at: [1, 2]}", ":2:8: expected a list of 3 numbers, found a list"},
-        {"{at: [1, 2, 1e99]}", ":2:15: expected a smaller number"},
+        {"{at: [1, 2, 1e7]}", ":2:15: expected a smaller number"},
         {"{layer: Attic}", ":2:11: expected a layer (Default,"},
         {"{use: nothing}", ":2:9: expected the path of a content file, found 'nothing'"},
         {"{use: ../guard}", ":2:9: expected the path of a content file"},
@@ -222,7 +222,7 @@ TEST_F(Content, LoadsResourcesOnceAtOnceOrLater) {
     EXPECT_EQ(assets.Load<Rules>("rules")->speed, 2);
 }
 
-TEST_F(Content, BakedBytesAreUsedUntilTheSourceChanges) {
+TEST_F(Content, BakedBytesAreUsedUntilTheyAreDamagedOrTheSourceChanges) {
     const TemporaryFolder baked;
     const auto bytes = [&](bool baking, const std::string& fresh) {
         Runtime runtime(GetPlatform(), types, {{content.Path()}, baked.Path(), baking});
@@ -230,6 +230,17 @@ TEST_F(Content, BakedBytesAreUsedUntilTheSourceChanges) {
     };
     bytes(true, "baked");
     EXPECT_EQ(bytes(false, "fresh"), "baked");
+
+    const std::filesystem::path file = *std::filesystem::directory_iterator(baked.Path());
+    const std::string whole = ReadFile(file).value();
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        for (const std::string& damaged : {whole.substr(0, at), std::string(whole).replace(at, 1, "?")}) {
+            WriteFile(file, damaged);
+            EXPECT_EQ(bytes(false, "fresh"), "fresh") << damaged;
+        }
+    }
+
+    WriteFile(file, whole);
     Write("rules", "Rules: {speed: 3}");
     EXPECT_EQ(bytes(false, "fresh"), "fresh");
 }

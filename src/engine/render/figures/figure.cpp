@@ -153,8 +153,9 @@ void Figure::OnLoaded(AssetLibrary& assets) {
             _bones.push_back({name, BindPose(FindBone(*skeleton, name, part.bone.Where()), turns)});
         }
         const float cell = std::min(surface.cell.x, surface.cell.y);
-        const Vector3 cells = FleshOf(surface, _bones).GetBounds().Size() / cell;
-        if (cells.x * cells.y * cells.z > mostCells) throw Error("cells of {} m are too small for this figure", cell);
+        const Vector3 cells = FleshOf(surface, _bones).GetBounds().Size() / cell + 1.0f;
+        if (!(cells.x * cells.y * cells.z <= mostCells))
+            throw Error("cells of {} m are too small for this figure", cell);
     }
 }
 
