@@ -8,11 +8,24 @@
 namespace Engine {
 namespace {
 
+constexpr int largestSide = 4096;
+
 /// Files hold their rows from the top down.
 Picture Flipped(Picture picture) {
     const auto row = [&](int y) { return picture.bytes.data() + picture.Offset(0, y); };
     for (int y = 0; y < picture.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
     return picture;
+}
+
+void CheckChunkLengths(std::string_view png) {
+    constexpr std::size_t signature = 8;
+    constexpr std::size_t framing = 12;  // a length, a name and a checksum
+    for (std::size_t at = signature; at + 8 <= png.size() && png.substr(at + 4, 4) != "IEND";) {
+        std::size_t length = 0;
+        for (const char byte : png.substr(at, 4)) length = length << 8 | static_cast<std::uint8_t>(byte);
+        at += length + framing;
+        if (at > png.size()) throw Error("the PNG picture is cut short");
+    }
 }
 
 std::size_t ColorOffset(const Picture& picture, int x, int y) {
@@ -31,12 +44,20 @@ Picture Picture::Blank(int width, int height, int channels) {
 }
 
 Picture Picture::FromPng(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const auto size = static_cast<int>(bytes.size());
     Picture picture;
+    // The decoder knows other formats too, and makes room for whatever sizes the file claims.
+    if (!bytes.starts_with("\x89PNG") || !stbi_info_from_memory(data, size, &picture.width, &picture.height, nullptr)) {
+        throw Error("not a PNG picture");
+    }
+    if (std::max(picture.width, picture.height) > largestSide) {
+        throw Error("expected at most {} pixels a side, found {} by {}", largestSide, picture.width, picture.height);
+    }
+    CheckChunkLengths(bytes);
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                              &picture.width, &picture.height, nullptr, picture.channels),
-        stbi_image_free);
-    if (!pixels) throw Error("not a PNG picture");
+        stbi_load_from_memory(data, size, &picture.width, &picture.height, nullptr, picture.channels), stbi_image_free);
+    if (!pixels) throw Error("the PNG picture is damaged");
     picture.bytes.assign(pixels.get(), pixels.get() + picture.Offset(0, picture.height));
     return Flipped(std::move(picture));
 }

@@ -7,12 +7,25 @@
 namespace Engine {
 namespace {
 
+bool ShowsOwn(const MaterialSlot& slot) {
+    return slot.own && slot.own.get() == slot.material.Get();
+}
+
 float LargestScale(const Transform& transform) {
     const Vector3 scale = glm::abs(transform.Scale());
     return std::max({scale.x, scale.y, scale.z});
 }
 
 }  // namespace
+
+void Codec<MaterialSlot>::Read(MaterialSlot& value, const Node& node, ReadContext& context) {
+    ReadValue(value.material, node, context);
+}
+
+void Codec<MaterialSlot>::Copy(MaterialSlot& to, const MaterialSlot& from, const CopyMap&) {
+    to.own = ShowsOwn(from) ? from.own->Copy() : nullptr;
+    to.material = to.own ? to.own.get() : from.material;
+}
 
 void Renderer::Describe(Description<Renderer>& type) {
     type.ExecutionOrder(engineOrder);
@@ -37,30 +50,31 @@ int Renderer::SlotCount() const {
 
 Ref<Material> Renderer::SharedMaterial(int slot) const {
     slot = std::clamp(slot, 0, SlotCount() - 1);
-    return _materials.empty() || (slot == 0 && _material) ? _material : _materials[slot];
+    return (_materials.empty() || (slot == 0 && _material.material) ? _material : _materials[slot]).material;
 }
 
 void Renderer::SetMaterial(Ref<Material> material, int slot) {
     if (slot < 0) throw Error("there is no material slot {}", slot);
-    if (slot >= SlotCount()) _materials.resize(slot + 1, SharedMaterial(slot));
-    if (slot == 0) _material = material;
-    if (!_materials.empty()) _materials[slot] = material;
+    const Ref<Material> last = SharedMaterial(slot);
+    while (slot >= SlotCount()) _materials.push_back({last});
+    if (slot == 0) _material.material = material;
+    if (!_materials.empty()) _materials[slot].material = material;
 }
 
 void Renderer::SetAllMaterials(Ref<Material> material) {
-    _material = material;
-    std::ranges::fill(_materials, material);
+    _material.material = material;
+    for (MaterialSlot& slot : _materials) slot.material = material;
 }
 
 Material& Renderer::OwnMaterial(int slot) {
     const Ref<Material> shared = SharedMaterial(slot);
-    if (slot >= std::ssize(_ownMaterials)) _ownMaterials.resize(slot + 1);
-    std::unique_ptr<Material>& own = _ownMaterials.at(slot);
-    if (!own || own.get() != shared.Get()) {
-        own = shared ? shared->Copy() : Create<Material>();
-        SetMaterial(own.get(), slot);
+    SetMaterial(shared, slot);
+    MaterialSlot& place = slot == 0 ? _material : _materials[slot];
+    if (!ShowsOwn(place)) {
+        place.own = shared ? shared->Copy() : Create<Material>();
+        SetMaterial(place.own.get(), slot);
     }
-    return *own;
+    return *place.own;
 }
 
 void MeshRenderer::Describe(Description<MeshRenderer>& type) {

@@ -8,6 +8,19 @@ namespace Engine {
 
 class DrawList;
 
+/// One of a renderer's materials. Content names a shared one.
+struct MaterialSlot {
+    Ref<Material> material;
+    std::unique_ptr<Material> own;  ///< the renderer's private copy, once it has asked for one
+};
+
+template <>
+struct Codec<MaterialSlot> {
+    static void Read(MaterialSlot& value, const Node& node, ReadContext& context);
+    /// A private material is copied in turn, since it goes when its renderer does.
+    static void Copy(MaterialSlot& to, const MaterialSlot& from, const CopyMap& copies);
+};
+
 /// Shows something for as long as it is enabled on an active object. Content gives `material`, or a list of
 /// `materials` by slot; without any, the colours of the model show as they are.
 class Renderer : public Behaviour {
@@ -36,9 +49,8 @@ public:
 private:
     friend class RenderWorld;
 
-    Ref<Material> _material;  ///< goes before the first of the list
-    std::vector<Ref<Material>> _materials;
-    std::vector<std::unique_ptr<Material>> _ownMaterials;
+    MaterialSlot _material;  ///< goes before the first of the list
+    std::vector<MaterialSlot> _materials;
     std::size_t _place = 0;  ///< among the world's renderers
 };
 

@@ -157,6 +157,16 @@ TEST_F(RendererTest, AnOwnMaterialChangesOneRendererAndASharedOneAllOthers) {
     EXPECT_THAT(Seen({1, 0, 3.5f}), LooksLike({0.5f, 0, 0}));
 }
 
+TEST_F(RendererTest, ACopyKeepsTheOwnMaterialsOfAnOriginalThatIsGone) {
+    Load("objects: [{name: A, active: false, components: {MeshRenderer: {model: cube, materials: [green, green]}}}]");
+    for (const int slot : {0, 1}) Get<Renderer>("A").OwnMaterial(slot).color = blue;
+    SceneObject& original = Object("A");
+    const Renderer& copy = GetRuntime().Scenes().Instantiate(original).Get<Renderer>();
+    original.Destroy();
+    RunFrames();
+    for (const int slot : {0, 1}) EXPECT_EQ(copy.SharedMaterial(slot)->color, blue);
+}
+
 TEST_F(RendererTest, APngTextureIsUprightAndCanBeUpdatedInPart) {
     Picture picture = Picture::Blank(8, 8);
     for (int i = 0; i < 64; ++i) picture.Set(i % 8, i / 8, i < 32 ? red : green);
@@ -248,10 +258,14 @@ TEST_F(RendererTest, BadContentIsRefusedWithItsPlace) {
         {"MeshRenderer: {model: {shapes: [{repeat: 1.5, step: 1}]}}", "whole numbers"},
         {"MeshRenderer: {model: {shapes: [{repeat: 400, step: 1}]}}", "at most 10000"},
         {"MeshRenderer: {model: cube, material: {texture: broken}}", "not a PNG"},
+        {"MeshRenderer: {model: cube, material: {texture: wide}}", "at most 4096 pixels"},
+        {"MeshRenderer: {model: cube, material: {texture: cut}}", "cut short"},
         {"Camera: {nearPlane: 5, farPlane: 5}", "beyond 'nearPlane'"},
         {"Environment: {sunDirection: 0}", "above the horizon"},
     };
     WriteFile(content.Path() / "broken.png", "nonsense");
+    WriteFile(content.Path() / "wide.png", Picture::Blank(5000, 1).ToPng());
+    WriteFile(content.Path() / "cut.png", Picture::Blank(8, 8).ToPng().substr(0, 45));
     for (const auto& [component, message] : cases) {
         EXPECT_THAT(LoadError(fmt::format("objects: [{{components: {{{}}}}}]", component)),
                     testing::AllOf(HasSubstr(message), HasSubstr(":1:")));
