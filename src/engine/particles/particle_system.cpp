@@ -58,7 +58,6 @@ void ParticleSystem::Describe(Description<ParticleSystem>& type) {
     type.Field("gravity", &ParticleSystem::gravity);
     type.Field("drag", &ParticleSystem::drag).AtLeast(0);
     type.Field("wander", &ParticleSystem::wander).AtLeast(0);
-    type.Field("gather", &ParticleSystem::gather);
     type.Field("sizeOverLife", &ParticleSystem::sizeOverLife);
     type.Field("colorOverLife", &ParticleSystem::colorOverLife);
     type.Field("stretch", &ParticleSystem::stretch).AtLeast(0);
@@ -235,8 +234,6 @@ ParticleSprite ParticleSystem::SpriteOf(const Particle& particle) const {
         sprite.stretch = transform.DirectionToWorld(sprite.stretch) * WorldScale();
         sprite.size *= WorldScale();
     }
-    if (!gather.IsEmpty())
-        sprite.position = Lerp(sprite.position, transform.Position(), gather.Evaluate(particle.Life()));
     if (tumble > 0) {
         sprite.size.x *= std::max(std::abs(std::cos(particle.phase + 2 * pi * tumble * particle.age)), thinnestTumble);
     }

@@ -68,7 +68,6 @@ public:
     float gravity = 0;  ///< per second squared, down the world's y
     float drag = 0;     ///< per second: the speed falls to about a third in 1 / drag seconds
     float wander = 0;   ///< per second: a slow sway on top of the velocity
-    Curve gather;       ///< over life: 0 leaves a particle where it is, 1 draws it in to the object
 
     Curve sizeOverLife = Curve::Constant(1);
     Gradient colorOverLife;  ///< multiplies the start colour
