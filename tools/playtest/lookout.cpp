@@ -128,6 +128,8 @@ std::optional<Plan> Lookout::Attack(const GameEntity& enemy) const {
     }
     if (canSwipe) return Plan{Plan::Kind::Swipe, mark, {}};
 
+    if (enemy.isRunner() && !enemy.isSwipeResistant()) return {};  // It will come within reach.
+
     const bool canGrab = !enemy.isGrabResistant() && DistanceTo(mark) < _grab.grabRange && IsOnScreen(mark.Position());
     if (canGrab) return Plan{Plan::Kind::Throw, mark, {}};
     return {};
