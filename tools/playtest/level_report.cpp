@@ -1,21 +1,9 @@
 #include "level_report.h"
 
-#include <fstream>
-
-#include <unistd.h>
-
 #include "engine/physics/physics_world.h"
+#include "session/resident_memory.h"
 
 namespace Pevrane {
-namespace {
-
-long ResidentKilobytes() {
-    long totalPages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE) / 1024;
-}
-
-}  // namespace
 
 LevelReport::LevelReport(Session& session)
     : _zone(session.GetContexts().meta.currentZone().number), _level(session.GetContexts().meta.currentLevel().number) {

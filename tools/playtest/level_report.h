@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/checksum.h"
-#include "session.h"
+#include "session/session.h"
 
 namespace Pevrane {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "session.h"
+#include "session/session.h"
 
 namespace Engine {
 class Camera;

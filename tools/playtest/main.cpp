@@ -20,7 +20,10 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.data, "The data folder (a fresh temporary one)");
     app.add_option("--assets", options.assets, "The content folder")->check(CLI::ExistingDirectory);
     app.add_option("--shots", options.shots, "A folder that gets a PNG every simulated second");
-    app.add_option("--size", options.size, "WxH in pixels (540x960)")->delimiter('x')->check(CLI::Range(1, 4096));
+    app.add_option("--size", options.size, "WxH in pixels (540x960)")
+        ->expected(2)
+        ->delimiter('x')
+        ->check(CLI::Range(1, 4096));
 
     try {
         app.parse(argc, argv);

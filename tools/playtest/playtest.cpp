@@ -57,7 +57,7 @@ private:
         const WindowlessPlatform::Options platform{
             .framesPerSecond = _options.fps,
             .seed = _options.seed,
-            .screen = {_options.size.first, _options.size.second},
+            .screen = {_options.size[0], _options.size[1]},
             .dataFolder = _options.data.empty() ? _freshData.Path() : std::filesystem::path(_options.data)};
         _session.emplace(platform, content, !_options.shots.empty());
 

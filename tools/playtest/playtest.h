@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Pevrane {
@@ -19,7 +18,7 @@ struct PlaytestOptions {
     std::string data;
     std::string assets;
     std::string shots;
-    std::pair<int, int> size{540, 960};
+    std::vector<int> size{540, 960};
 };
 
 std::vector<std::string> PolicyNames();

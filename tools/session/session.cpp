@@ -1,4 +1,4 @@
-#include "session.h"
+#include "session/session.h"
 
 #include "app/game_types.h"
 #include "core/boot/boot_strapper.h"
