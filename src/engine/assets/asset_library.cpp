@@ -26,9 +26,10 @@ std::string SealOf(std::string_view bytes) {
 }
 
 std::optional<std::string> ReadSealed(const fs::path& file) {
-    const std::string sealed = ReadFile(file).value_or("");
-    std::string bytes = sealed.substr(sealed.find('\n') + 1);
-    return sealed.starts_with(SealOf(bytes)) ? std::optional(std::move(bytes)) : std::nullopt;
+    const std::optional<std::string> sealed = ReadFile(file);
+    if (!sealed) return std::nullopt;
+    std::string bytes = sealed->substr(sealed->find('\n') + 1);
+    return sealed->starts_with(SealOf(bytes)) ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 bool StaysInsideFolder(std::string_view path) {
