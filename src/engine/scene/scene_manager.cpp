@@ -13,6 +13,13 @@ std::vector<SceneObject*> WithDescendants(std::span<SceneObject* const> roots) {
     return objects;
 }
 
+/// A callback may still be running in an object whose scene it has closed. A child would outlive that object's memory.
+void RefuseDestroyed(const Transform* parent) {
+    if (parent && !parent->GetLifetime().IsAlive()) {
+        throw Error("nothing can be put under {}, which has been destroyed", parent->Object().Path());
+    }
+}
+
 void AppendBehaviours(const SceneObject& object, std::vector<Behaviour*>& behaviours) {
     for (const auto& component : object.Components()) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.push_back(behaviour);
@@ -126,6 +133,7 @@ Container& SceneManager::ContainerInForce() const {
 }
 
 SceneObject& SceneManager::CreateDormant(std::string name, Scene& scene, Transform* parent) {
+    RefuseDestroyed(parent);
     SceneObject& object = *_objects.emplace_back(new SceneObject(_runtime, std::move(name), _nextId++));
     object._slot = _objects.size() - 1;
     object._scene = &scene;
@@ -250,6 +258,7 @@ void SceneManager::Wake(std::span<SceneObject* const> objects) {
 void SceneManager::Reparent(Transform& child, Transform* parent, Scene& scene, KeepPose keep) {
     SceneObject& object = child.Object();
     if (object._dying) return;
+    RefuseDestroyed(parent);
     child.Link(parent, scene, keep);
     BehaviourRunner::Notify(object.FindAllInChildren<Behaviour>(Inactive::Include), &Behaviour::OnReparented);
     RefreshActivity(object);
@@ -339,6 +348,8 @@ void SceneManager::Bury(SceneObject& root) {
 void SceneManager::Close(Scene& scene) {
     _runtime.Log().Guard(scene.Name(), [&] { sceneClosing.Raise(scene); });
     while (!scene._roots.empty()) DestroyNow(scene.Roots());
+    // A callback may have closed it meanwhile.
+    if (!scene.GetLifetime().IsAlive()) return;
     scene.ExpireRefs();
     const auto owner = std::ranges::find(_scenes, &scene, &std::unique_ptr<Scene>::get);
     _destroyed.push_back(std::move(*owner));

@@ -82,6 +82,20 @@ TEST_F(SceneLife, SurviveDestructionAndUnloadingFromInsideAnyCallback) {
     }
 }
 
+TEST_F(SceneLife, ASceneMayBeClosedAgainWhileItClosesAndTakesNoMoreChildrenThen) {
+    Write("empty", "objects: []");
+    const Ref<Scene> scene = &Load("objects: [{name: A, components: {Probe: }}]");
+    Transform& gone = Object("A").GetTransform();
+    When("A destroy", [&] { Scenes().LoadNow("empty", LoadMode::Single); });
+    Scenes().LoadNow("empty", LoadMode::Single);
+    EXPECT_FALSE(scene);
+
+    EXPECT_THROW(Scenes().CreateObject("Late", &gone), Error);
+    EXPECT_THROW(Scenes().CreateObject("Late").GetTransform().SetParent(&gone), Error);
+    RunFrames();
+    EXPECT_EQ(Object("Late").Parent(), nullptr);
+}
+
 TEST_F(SceneLife, ReportAFailureWithThePathAndGoOn) {
     Load(
         "objects: [{name: Top, children: [{name: A, components: {FrameProbe: }}, {name: B, components: {FrameProbe: "
