@@ -1,13 +1,13 @@
 #include "preview.h"
 
-#include "engine/engine_types.h"
-#include "engine/platform/sdl/offscreen_platform.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable_model.h"
 #include "engine/render/environment.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
+#include "session/session.h"
 
 using namespace Engine;
 
@@ -17,6 +17,19 @@ constexpr float eyeHeight = 1.6f;
 
 Vector3 ToVector(const std::array<float, 3>& numbers) {
     return {numbers[0], numbers[1], numbers[2]};
+}
+
+/// Has the game boot into an empty level.
+void WriteEmptyZone(const std::filesystem::path& folder) {
+    WriteFile(folder / "config/zones.yaml", "ZoneList: {zones: [{levels: [{sceneName: levels/empty}]}]}");
+    WriteFile(folder / "levels/empty.yaml", "objects: []");
+}
+
+/// The game stays for its services alone: its camera, hands and screens go out of sight.
+void HideTheGame(SceneManager& scenes) {
+    for (SceneObject* object : scenes.Objects()) {
+        if (object->Find<Camera>() || object->Find<Renderer>() || object->Find<Canvas>()) object->SetActive(false);
+    }
 }
 
 void LoadContent(Runtime& runtime, const std::string& path) {
@@ -42,7 +55,7 @@ void Frame(Camera& camera, const Bounds& bounds, float orbit) {
     const Vector2 size = camera.ViewSize();
     const float slope = std::tan(Radians(camera.fieldOfView) / 2) * std::min(1.0f, size.x / size.y);
     const float distance = Length(bounds.Extents()) / std::sin(std::atan(slope));
-    camera.GetTransform().SetPosition(bounds.Centre() + Euler({-18, orbit, 0}) * Axis::forward * distance);
+    camera.GetTransform().SetPosition(bounds.Centre() + Euler({-18, orbit + 180, 0}) * Axis::forward * distance);
     camera.GetTransform().LookAt(bounds.Centre());
 }
 
@@ -62,7 +75,7 @@ Camera& SetStage(Runtime& runtime, float orbit) {
         if (!runtime.Scenes().Find<Environment>()) {
             // The sun comes round with the camera, so that it lights the side that is shown.
             Vector3& sun = Environment::InForce(runtime).sunDirection;
-            sun = AngleAxis(orbit + 180, Axis::up) * sun;
+            sun = AngleAxis(orbit, Axis::up) * sun;
         }
     }
     return camera;
@@ -71,13 +84,16 @@ Camera& SetStage(Runtime& runtime, float orbit) {
 }  // namespace
 
 bool Preview(const PreviewOptions& options) {
-    const OffscreenPlatform::Options settings{.screen = {options.size[0], options.size[1]}};
-    OffscreenPlatform platform(settings);
-    TypeRegistry types;
-    RegisterEngineTypes(types);
+    const WindowlessPlatform::Options settings{.screen = {options.size[0], options.size[1]}};
+    const TemporaryFolder emptyZone;
+    WriteEmptyZone(emptyZone.Path());
     ContentFolders folders = ContentFolders::OfThisBuild();
     folders.sources.insert(folders.sources.begin(), options.extraFolders.begin(), options.extraFolders.end());
-    Runtime runtime(platform, std::move(types), std::move(folders));
+    folders.sources.insert(folders.sources.begin(), emptyZone.Path());
+    Pevrane::Session session(settings, std::move(folders), true);
+    session.Boot();
+    Runtime& runtime = session.GetRuntime();
+    HideTheGame(runtime.Scenes());
 
     LoadContent(runtime, options.content);
     Camera* own = Camera::Main(runtime);
@@ -86,9 +102,7 @@ bool Preview(const PreviewOptions& options) {
     if (options.look) eye.LookAt(ToVector(*options.look));
 
     for (int frame = 1; frame < options.seconds * settings.framesPerSecond; ++frame) runtime.RunFrame();
-    platform.DrawNextFrame();
-    runtime.RunFrame();
-    platform.SavePng(options.shot);
+    session.RunFrameAndShoot(options.shot);
 
     const Gl::Device& device = runtime.Get<RenderWorld>().Device();
     fmt::print("{}: {} draw calls, {} triangles\n", options.shot.string(), device.drawCalls, device.triangles);
