@@ -1,12 +1,14 @@
 #include "app/game_types.h"
 #include "core/product.h"
 #include "engine/platform/sdl/window_platform.h"
+#include "engine/render/render_world.h"
 #include "engine/scene/runtime.h"
 
 int main() {
     try {
         Engine::WindowPlatform platform(Pevrane::productName, "kelvrim");
         Engine::Runtime runtime(platform, Pevrane::GameTypes(), Engine::ContentFolders::OfThisBuild());
+        runtime.Get<Engine::RenderWorld>().antiAliasing = !Engine::Gl::DrawsInSoftware();
         runtime.Scenes().LoadNow(Pevrane::bootScene);
         return runtime.Run();
     } catch (const std::exception& failure) {

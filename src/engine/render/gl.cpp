@@ -279,4 +279,10 @@ void Device::CheckErrors() {
     if (const GLenum error = glGetError()) throw Error("OpenGL error {:#06x}", error);
 }
 
+bool DrawsInSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [&](const char* name) { return renderer.find(name) != renderer.npos; });
+}
+
 }  // namespace Engine::Gl

@@ -202,5 +202,8 @@ public:
     std::size_t triangles = 0;
 };
 
+/// Whether the current context draws on the processor, for want of a graphics card.
+bool DrawsInSoftware();
+
 }  // namespace Gl
 }  // namespace Engine
