@@ -198,7 +198,7 @@ BENCHMARK(Fight)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1000
 /// Loads a level of which nothing has been read yet, and then loads it again over itself.
 void LoadLevel(benchmark::State& state, const std::string& level) {
     constexpr int sampleTicks = 200;
-    const double fightTick = Brawl(1).Run(sampleTicks).milliseconds / sampleTicks;
+    static const double fightTick = Brawl(1).Run(sampleTicks).milliseconds / sampleTicks;
 
     Game game("objects: []", level);
     double longest = 0;

@@ -20,9 +20,16 @@ void AudioSourceView::Init(Contexts& contexts) {
     contexts.meta.SetAudioSource(&Object().Get<AudioSource>(), pool, {loopingSource}, pitchSource, this);
 }
 
-Routine AudioSourceView::DisableSourceWhenFinished(Ref<AudioSource> source) {
-    co_await Seconds(source->Clip()->Length());
-    source->Object().SetActive(false);
+void AudioSourceView::DisableSourceWhenFinished(AudioSource& source) {
+    _loans.push_back({&source, Time().PreciseNow() + source.Clip()->Length()});
+}
+
+void AudioSourceView::OnFrame() {
+    const auto isOver = [this](const Loan& loan) { return loan.end <= Time().PreciseNow(); };
+    for (const Loan& loan : _loans) {
+        if (isOver(loan)) loan.source->Object().SetActive(false);
+    }
+    std::erase_if(_loans, isOver);
 }
 
 AudioSource& CopySource(const AudioSource& original, Transform& parent) {

@@ -13,7 +13,9 @@ public:
     static void Describe(Description<AudioSourceView>& type);
 
     /// Returns a positioned source to the pool once its clip has had its time.
-    Routine DisableSourceWhenFinished(Ref<AudioSource> source);
+    void DisableSourceWhenFinished(AudioSource& source);
+
+    void OnFrame() override;
 
     Ref<AudioSource> loopingSource;
     Ref<AudioSource> pitchSource;
@@ -21,7 +23,14 @@ public:
     int oneShot3DPrewarm = 0;  ///< copies made at the start
 
 private:
+    struct Loan {
+        Ref<AudioSource> source;
+        double end = 0;  ///< scaled time
+    };
+
     void Init(Contexts& contexts);
+
+    std::vector<Loan> _loans;  ///< one list and not a routine for each, so that a sound allocates nothing
 };
 
 /// Copies the source's object. The copy is silent and has no clip.

@@ -29,9 +29,7 @@ void SoundService::PlayClipAtPoint(Ref<AudioClip> clip, Vector3 position, float 
     source.GetTransform().SetPosition(position);
     source.SetVolume(volumeScale);
     source.Play();
-
-    AudioSourceView& view = *_contexts.meta.audioSource().instance;
-    view.Start(view.DisableSourceWhenFinished(&source));
+    _contexts.meta.audioSource().instance->DisableSourceWhenFinished(source);
 }
 
 void SoundService::PlayLoop(Ref<AudioClip> clip) {
