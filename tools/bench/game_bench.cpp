@@ -16,7 +16,7 @@
 namespace Pevrane {
 namespace {
 
-constexpr float stepsPerSecond = 50;
+constexpr int stepsPerSecond = 50;
 
 /// Of this thread alone, so that a busy machine disturbs the figures less.
 double ProcessorMilliseconds() {
@@ -79,8 +79,11 @@ public:
         for (const Ref<GameEntity>& enemy : _figures) KillOpenly(*enemy);
         _physics.Solving().Add(
             [this](bool starting) { _inSolver = starting ? _inSolver - Cost::SoFar() : _inSolver + Cost::SoFar(); });
-        // The slow motion of the last kill passes, and the pool and every list reach their size.
-        Run(1000);
+        // A wilder start takes every pool and list to its full size, while the slow motion of the last kill passes.
+        _flingInterval = 10;
+        Run(300);
+        _flingInterval = stepsPerSecond;
+        Run(300);
     }
 
     /// The cost of one tick, of which `InSolver` grows by a part. Setting things flying is not counted.
@@ -145,12 +148,11 @@ private:
         return fmt::format("{}", fmt::join(objects, ", "));
     }
 
-    /// Flings each figure and each prop once a second, and fires a bullet for each that has gone back to the pool.
+    /// Flings each figure and each prop in its turn, and fires a bullet for each that has gone back to the pool.
     void Stir() {
-        constexpr auto turns = static_cast<std::size_t>(stepsPerSecond);
-        const std::size_t turn = _stirs++ % turns;
-        for (std::size_t i = turn; i < _figures.size(); i += turns) Fling(*_figures[i], AnyFling());
-        for (std::size_t i = turn; i < _props.size(); i += turns) Throw(*_props[i], AnyFling());
+        const std::size_t turn = _stirs++ % _flingInterval;
+        for (std::size_t i = turn; i < _figures.size(); i += _flingInterval) Fling(*_figures[i], AnyFling());
+        for (std::size_t i = turn; i < _props.size(); i += _flingInterval) Throw(*_props[i], AnyFling());
 
         const GunConfig& gun = _game->Service<GunConfig>();
         for (int missing = 40 * _size - _bullets.count(); missing > 0; --missing) {
@@ -162,7 +164,7 @@ private:
 
     Vector3 AnyHeading() { return AngleAxis(_random.Range(0.0f, 360.0f), Axis::up) * Axis::forward; }
     /// The acceleration that gives 9 metres per second within a step.
-    Vector3 AnyFling() { return (AnyHeading() * 8.0f + Axis::up * 4.0f) * stepsPerSecond; }
+    Vector3 AnyFling() { return (AnyHeading() * 8.0f + Axis::up * 4.0f) * float{stepsPerSecond}; }
 
     int _size;
     Game _game;
@@ -171,6 +173,7 @@ private:
     std::vector<Ref<GameEntity>> _figures;
     std::vector<Ref<Rigidbody>> _props;
     RandomSource _random{1};
+    std::size_t _flingInterval = stepsPerSecond;  ///< ticks
     std::size_t _stirs = 0;
     Cost _inSolver;
 };
