@@ -13,7 +13,7 @@ namespace {
 
 /// Raise it with any change to how a skin is made, so that baked ones are made again.
 constexpr int skinRevision = 1;
-constexpr double mostCells = 3e7;
+constexpr double mostCells = 5e6;
 
 using Turns = std::map<std::string, Quaternion>;
 
