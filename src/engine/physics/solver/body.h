@@ -105,6 +105,7 @@ private:
     btTransform ChildPose(const Volume& volume) const { return ToBullet(Pose{-_centre} * volume.Offset()); }
     void PrepareKinematic();
     void PrepareDynamic(float seconds);
+    void ChooseSleepingSpeeds();
     /// The share of the step's travel that the collider can make.
     float FreeShare(const Volume& volume) const;
     bool IsLinkedTo(const Body* other) const;
@@ -115,6 +116,7 @@ private:
     Pose _pose;
     Pose _shown;     ///< the transform's, when it was last looked at
     Pose _previous;  ///< the true pose before the last step, from which a dynamic body is drawn
+    Pose _rest;      ///< where it was when it last moved by more than a twitch
     Smoothing _smoothing;
     Vector3 _centre;
     Vector3 _travel;  ///< how the solver moved it in the last step

@@ -12,6 +12,10 @@ constexpr float topSpeed = 1000;
 /// next step finds the contact and the full speed of the impact.
 constexpr float sweptShare = 0.8f;
 
+/// The metres and degrees within which a jointed body's movement is only a twitch.
+constexpr float twitchDistance = 0.03f;
+constexpr float twitchAngle = 10;
+
 /// 1 for each of the three motions from `first` on that is free, and 0 for each that is frozen.
 Vector3 Freedom(const std::vector<Motion>& frozen, Motion first) {
     Vector3 freedom{1};
@@ -170,14 +174,25 @@ void Body::PrepareDynamic(float seconds) {
     if (_displaced || linear.disturbed || angular.disturbed) _solverBody.activate();
     if (!_solverBody.isActive()) return;
 
-    // Jointed bodies never get quite still, while a free one may be meant to drift slowly.
-    _solverBody.setSleepingThresholds(links.empty() ? 0.05f : 0.3f, links.empty() ? 0.15f : 1.0f);
+    ChooseSleepingSpeeds();
     const float inverseMass = _solverBody.getInvMass();
     linear.Advance(seconds, _owner._drag, btMatrix3x3(inverseMass, 0, 0, 0, inverseMass, 0, 0, 0, inverseMass));
     angular.Advance(seconds, _owner._angularDrag, _solverBody.getInvInertiaTensorWorld());
     if (_owner._useGravity) linear.velocity += _simulation.gravity * seconds;
     _solverBody.setLinearVelocity(ToBullet(linear.velocity) * _solverBody.getLinearFactor());
     _solverBody.setAngularVelocity(ToBullet(angular.velocity) * _solverBody.getAngularFactor());
+}
+
+// A free body may be meant to drift slowly. Jointed ones never get quite still, and in a heap one limb's twitch would
+// keep all the others awake, so speed does not count against a limb that is getting nowhere.
+void Body::ChooseSleepingSpeeds() {
+    if (links.empty()) return _solverBody.setSleepingThresholds(0.05f, 0.15f);
+    if (Distance(_pose.position, _rest.position) < twitchDistance &&
+        Angle(_pose.rotation, _rest.rotation) < twitchAngle) {
+        return _solverBody.setSleepingThresholds(topSpeed, topSpeed);
+    }
+    _rest = _pose;
+    _solverBody.setSleepingThresholds(0.3f, 1);
 }
 
 Vector3 Body::ApproachVelocity(Vector3 point) const {
