@@ -108,13 +108,18 @@ ImmediateUi::ImmediateUi(Runtime& runtime) : _runtime(runtime), _state(std::make
     runtime.On(Phase::Layout).Add(this, &ImmediateUi::RunPass);
     runtime.Get<RenderWorld>().On(Overlay::Console).Add(_state.get(), &State::Draw);
     runtime.Input().SetFilter([this](const InputEvent& event) {
-        if (event.kind == InputEvent::Kind::KeyDown) _runtime.Log().Guard({}, [&] { keyDown.Raise(event.key); });
+        // While a panel is shown, keys are heard as its widgets take them, so that none overtakes another.
+        if (event.kind == InputEvent::Kind::KeyDown && !_state->input.Queues()) RaiseKeyDown(event.key);
         return _state->input.Intercept(event, _runtime.Input());
     });
 }
 
 ImmediateUi::~ImmediateUi() {
     _runtime.Input().SetFilter({});
+}
+
+void ImmediateUi::RaiseKeyDown(Key key) {
+    _runtime.Log().Guard({}, [&] { keyDown.Raise(key); });
 }
 
 void ImmediateUi::RunPass() {
@@ -138,7 +143,7 @@ void ImmediateUi::BeginFrame() {
     const Vector2 screen = _runtime.Screen().Size();
     io.DisplaySize = {screen.x, screen.y};
     io.DeltaTime = std::max(_runtime.Time().UnscaledDelta(), 0.001f);
-    _state->input.Feed(io);
+    _state->input.Feed(io, [this](Key key) { RaiseKeyDown(key); });
     ImGui::NewFrame();
 }
 

@@ -25,7 +25,7 @@ void WidgetInput::MapKeys(ImGuiIO& io) {
 }
 
 bool WidgetInput::Intercept(const InputEvent& event, const InputState& game) {
-    if (claim.panels.empty()) {
+    if (!Queues()) {
         _waiting.clear();
         _pointerDown = _shift = _control = false;
     } else {
@@ -52,11 +52,11 @@ bool WidgetInput::Covers(Vector2 point) const {
            std::ranges::any_of(claim.panels, [&](const Rect& panel) { return panel.Contains(point); });
 }
 
-void WidgetInput::Feed(ImGuiIO& io) {
+void WidgetInput::Feed(ImGuiIO& io, const std::function<void(Key)>& keyDown) {
     // A key is down for one pass and up for the next, in which its effect on the text settles.
     io.KeysDown[static_cast<int>(_pressed)] = false;
     bool goOn = std::exchange(_pressed, Key::None) == Key::None && !claim.awaitsFocus;
-    for (; goOn && !_waiting.empty(); _waiting.pop_front()) goOn = Apply(_waiting.front(), io);
+    for (; goOn && !_waiting.empty(); _waiting.pop_front()) goOn = Apply(_waiting.front(), io, keyDown);
 
     const bool takenByCommandLine = claim.commandLine && _pressed == Key::Return;
     io.KeysDown[static_cast<int>(_pressed)] = _pressed != Key::None && !takenByCommandLine;
@@ -65,7 +65,7 @@ void WidgetInput::Feed(ImGuiIO& io) {
     io.KeyCtrl = _control;
 }
 
-bool WidgetInput::Apply(const InputEvent& event, ImGuiIO& io) {
+bool WidgetInput::Apply(const InputEvent& event, ImGuiIO& io, const std::function<void(Key)>& keyDown) {
     switch (event.kind) {
         case Kind::PointerDown:
         case Kind::PointerUp: _pointerDown = event.kind == Kind::PointerDown; [[fallthrough]];
@@ -78,6 +78,7 @@ bool WidgetInput::Apply(const InputEvent& event, ImGuiIO& io) {
         case Kind::KeyRepeat:
         case Kind::KeyUp: {
             const bool down = event.kind != Kind::KeyUp;
+            if (event.kind == Kind::KeyDown) keyDown(event.key);
             if (event.key == Key::Shift) {
                 _shift = down;
             } else if (event.key == Key::Control) {

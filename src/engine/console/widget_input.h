@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "engine/math/geometry.h"
 #include "engine/platform/input.h"
@@ -25,8 +26,11 @@ public:
 
     /// Takes note of the event. True when the game is not to see it.
     bool Intercept(const InputEvent& event, const InputState& game);
+    /// True while a panel is shown, when events wait for the passes that feed them.
+    bool Queues() const { return !claim.panels.empty(); }
     /// Passes on as many of the noted events as one pass can tell apart, and none that a field is not ready for.
-    void Feed(ImGuiIO& io);
+    /// `keyDown` hears each key that goes down among them, in its turn.
+    void Feed(ImGuiIO& io, const std::function<void(Key)>& keyDown);
     /// The editing key that was fed last, for one pass.
     Key Pressed() const { return _pressed; }
 
@@ -35,7 +39,7 @@ public:
 private:
     bool Covers(Vector2 point) const;
     /// False when the next event has to wait for the next pass.
-    bool Apply(const InputEvent& event, ImGuiIO& io);
+    bool Apply(const InputEvent& event, ImGuiIO& io, const std::function<void(Key)>& keyDown);
 
     std::deque<InputEvent> _waiting;
     Key _pressed = Key::None;

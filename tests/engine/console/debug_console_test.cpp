@@ -89,7 +89,7 @@ TEST_F(DebugConsoleTest, CompletesAsFarAsTheChoicesAgree) {
     for (const auto& [typed, completed] : cases) EXPECT_EQ(Console().Complete(typed), completed);
 }
 
-TEST_F(DebugConsoleTest, TakesQuickTypingWithCompletionEditingAndHistory) {
+TEST_F(DebugConsoleTest, TakesQuickTypingWithCompletionEditingAndHistoryAndClosesInItsTurn) {
     Toggle();
     Type("pai");
     Press(Key::Tab);
@@ -100,8 +100,10 @@ TEST_F(DebugConsoleTest, TakesQuickTypingWithCompletionEditingAndHistory) {
     for (const Key key : {Key::Up, Key::Up, Key::Up, Key::Backspace, Key::Backspace}) Press(key);
     Type("o");
     Press(Key::Return);
+    Press(Key::Backquote);
     RunFrames(30);
     EXPECT_THAT(commands->calls, ElementsAre("Gold", "Tin", "Goo"));
+    EXPECT_FALSE(Get<ConsoleView>("Console").IsOpen());
 }
 
 TEST_F(DebugConsoleTest, KeepsInputFromTheGameButLetsGoOfWhatWasHeld) {
@@ -117,7 +119,8 @@ TEST_F(DebugConsoleTest, KeepsInputFromTheGameButLetsGoOfWhatWasHeld) {
     GetPlatform().PressPointer({10, 10});
     GetPlatform().ReleasePointer({10, 10});
     Press(Key::Escape);
-    RunFrames();
+    // The press, the release and the key reach the console in that order, some passes apart.
+    RunFrames(10);
     EXPECT_THAT(input.Events(), testing::SizeIs(0));
     EXPECT_FALSE(Get<ConsoleView>("Console").IsOpen());
 
