@@ -1,0 +1,201 @@
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "app/close_window.h"
+#include "core/product.h"
+#include "engine/base/files.h"
+#include "support/virtual_display.h"
+
+namespace Pevrane {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The game's own program, started as a player would start it, with nothing but the window to talk to.
+class GameProgram {
+public:
+    explicit GameProgram(const std::filesystem::path& dataHome) {
+        setenv("XDG_DATA_HOME", dataHome.c_str(), true);
+        const char* command[] = {KELVRIM, nullptr};
+        if (posix_spawn(&_process, KELVRIM, nullptr, nullptr, const_cast<char**>(command), environ) != 0) {
+            throw Error("cannot start {}", KELVRIM);
+        }
+    }
+
+    ~GameProgram() {
+        if (_process == 0) return;
+        kill(_process, SIGKILL);
+        waitpid(_process, nullptr, 0);
+    }
+
+    /// Its exit code, or -1 when it has not ended within a minute or was killed.
+    int Ended() {
+        for (auto waited = 0ms; waited < 60s; waited += 50ms) {
+            int status = 0;
+            if (waitpid(_process, &status, WNOHANG) == _process) {
+                _process = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return -1;
+    }
+
+private:
+    pid_t _process = 0;
+};
+
+/// What the game's window shows, in grey levels from 0 to 1.
+class WindowPicture {
+public:
+    WindowPicture() : _display(XOpenDisplay(nullptr)) {
+        if (!_display) throw Error("there is no display");
+    }
+    ~WindowPicture() { XCloseDisplay(_display); }
+
+    void Find() {
+        const TemporaryFolder folder;
+        const std::filesystem::path answer = folder.Path() / "window";
+        const std::string command = fmt::format("xdotool search --sync --name {} > '{}'", productName, answer.string());
+        if (std::system(command.c_str()) != 0) throw Error("no window named {}", productName);
+        std::ifstream(answer) >> _window;
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(_display, _window, &attributes);
+        _width = attributes.width;
+        _height = attributes.height;
+    }
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    /// The band where the menu has its title, and a level its progress bar and hints.
+    std::vector<float> Title() const {
+        const int top = _height * 11 / 100;
+        XImage* image = XGetImage(_display, _window, 0, top, _width, _height * 23 / 100 - top, AllPlanes, ZPixmap);
+        if (!image) throw Error("the window cannot be read");
+        std::vector<float> grey;
+        for (int y = 0; y < image->height; y += 2) {
+            for (int x = 0; x < image->width; x += 2) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                grey.push_back(static_cast<float>((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) /
+                               (3 * 255.0f));
+            }
+        }
+        XDestroyImage(image);
+        return grey;
+    }
+
+    /// The title band, once it has stopped changing with its grey levels spread at least that far.
+    std::vector<float> Settled(float spread = 0) const;
+
+private:
+    Display* _display;
+    Window _window = 0;
+    int _width = 0;
+    int _height = 0;
+};
+
+/// Tries `done` every quarter of a second for a minute.
+bool Eventually(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(250ms)) {
+        if (done()) return true;
+    }
+    return false;
+}
+
+float MeanDifference(const std::vector<float>& a, const std::vector<float>& b) {
+    float sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
+    return sum / static_cast<float>(a.size());
+}
+
+float Mean(const std::vector<float>& grey) {
+    float mean = 0;
+    for (float value : grey) mean += value / static_cast<float>(grey.size());
+    return mean;
+}
+
+/// How far the grey levels spread: little on the plain loading screen, much under the menu's title.
+float Spread(const std::vector<float>& grey) {
+    const float mean = Mean(grey);
+    float variance = 0;
+    for (float value : grey) variance += (value - mean) * (value - mean) / static_cast<float>(grey.size());
+    return std::sqrt(variance);
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+std::vector<float> WindowPicture::Settled(float spread) const {
+    std::vector<float> last = Title();
+    const bool settled = Eventually([&] {
+        std::vector<float> now = Title();
+        std::swap(now, last);
+        return MeanDifference(now, last) < 0.002f && Spread(last) >= spread;
+    });
+    if (!settled) throw Error("the window never stands still");
+    return last;
+}
+
+// The window is watched, not the game: the test waits for what the screen shows rather than for a time.
+TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    const std::filesystem::path save = data.Path() / "kelvrim/save";
+    GameProgram game(data.Path());
+    WindowPicture picture;
+    picture.Find();
+    const auto at = [&](float x, float y) {
+        return fmt::format("{:.0f} {:.0f}", x * static_cast<float>(picture.Width()),
+                           y * static_cast<float>(picture.Height()));
+    };
+    const auto act = [&](std::string_view actions) { display.Perform(productName, actions); };
+
+    // The loading screen is plain, and the menu's title stands still.
+    const std::vector<float> menu = picture.Settled(0.1f);
+    // Another level's scenery shows through the title by a few hundredths, a level itself or its end by over a tenth.
+    const auto showsTheMenu = [&] { return MeanDifference(picture.Title(), menu) < 0.09f; };
+
+    ASSERT_TRUE(Eventually([&] {
+        act(fmt::format("mousemove --window %1 {} click 1", at(0.5f, 0.62f)));
+        return !showsTheMenu();
+    })) << "the tap did not start the level";
+    act(
+        fmt::format("mousemove --window %1 {} mousedown 1 sleep 0.03 mousemove --window %1 {} sleep 0.03 "
+                    "mousemove --window %1 {} sleep 0.03 mouseup 1",
+                    at(0.2f, 0.5f), at(0.5f, 0.48f), at(0.8f, 0.46f)));
+
+    // The console ends the level with a win, which is stored at once. Typing goes to the window that has the focus.
+    act("windowfocus --sync %1 key grave sleep 0.5 type 'SetGameState GameOver Success false'");
+    act("key Return");
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(save); }));
+    EXPECT_THAT(ReadAll(save), testing::HasSubstr("pvn.level 1:0"));
+    act("key grave");
+    // The console's panel is dark, the win's ribbon bright.
+    ASSERT_TRUE(Eventually([&] { return Mean(picture.Title()) > 0.3f; })) << "the console stays open";
+
+    // Continue brings the menu of the next level, with the same title. A tap there would start that level.
+    const bool continued = Eventually([&] {
+        act(fmt::format("mousemove --window %1 {} click 1", at(0.5f, 0.83f)));
+        for (int look = 0; look < 12 && !showsTheMenu(); ++look) std::this_thread::sleep_for(250ms);
+        return showsTheMenu();
+    });
+    ASSERT_TRUE(continued) << "continue was not pressed";
+
+    act("windowfocus --sync %1");
+    CloseFocusedWindow();
+    EXPECT_EQ(game.Ended(), 0);
+    EXPECT_THAT(ReadAll(save), testing::HasSubstr("pvn.level 1:1"));
+}
+
+}  // namespace
+}  // namespace Pevrane
