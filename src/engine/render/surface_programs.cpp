@@ -129,13 +129,22 @@ vec4 Texel() {
 #endif
 
 float Sunlight() {
-    vec3 a = vec3(1.0, 0.4, 0.0) * shadowTexel;
-    vec3 b = vec3(-0.4, 1.0, 0.0) * shadowTexel;
-    float light = texture(shadowMap, vInShadowMap + a) + texture(shadowMap, vInShadowMap - a) +
-                  texture(shadowMap, vInShadowMap + b) + texture(shadowMap, vInShadowMap - b);
+    // Four filtered taps weighed to a tent over 3 by 3 texels, whose edges have no steps or rings.
+    vec2 inTexels = vInShadowMap.xy / shadowTexel + 0.5;
+    vec2 base = floor(inTexels);
+    vec2 s = inTexels - base;
+    vec2 w0 = 3.0 - 2.0 * s;
+    vec2 w1 = 1.0 + 2.0 * s;
+    vec2 p0 = (base + (2.0 - s) / w0 - 1.5) * shadowTexel;
+    vec2 p1 = (base + s / w1 + 0.5) * shadowTexel;
+    float depth = vInShadowMap.z;
+    float light = w0.x * w0.y * texture(shadowMap, vec3(p0.x, p0.y, depth)) +
+                  w1.x * w0.y * texture(shadowMap, vec3(p1.x, p0.y, depth)) +
+                  w0.x * w1.y * texture(shadowMap, vec3(p0.x, p1.y, depth)) +
+                  w1.x * w1.y * texture(shadowMap, vec3(p1.x, p1.y, depth));
     vec3 fromCentre = abs(vInShadowMap - 0.5);
     float within = clamp((0.5 - max(fromCentre.x, max(fromCentre.y, fromCentre.z))) * 14.0, 0.0, 1.0);
-    return mix(1.0, light / 4.0, within * shadowStrength);
+    return mix(1.0, light / 16.0, within * shadowStrength);
 }
 
 // Pale surfaces take the colour of the sky's light. Saturated ones deepen in their own hue, or yellow turns muddy.
