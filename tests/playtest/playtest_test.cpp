@@ -42,7 +42,7 @@ TEST(Playtest, AMonkeyPlaysForTenMinutesWithoutAnError) {
     }
 }
 
-TEST(Playtest, AFighterWinsTheCourseAtAnyFrameRateAndAnIdlerDoesNot) {
+TEST(Playtest, AFighterWinsTheCourseWithAFrenzyAtAnyFrameRateAndAnIdlerDoesNot) {
     const Engine::TemporaryFolder assets;
     CopyCourse(assets);
     const std::string course = fmt::format("--assets '{}' --seconds 90", assets.Path().string());
@@ -51,6 +51,7 @@ TEST(Playtest, AFighterWinsTheCourseAtAnyFrameRateAndAnIdlerDoesNot) {
         const Outcome outcome = Playtest(fmt::format("{0} --policy fight --fps {1} --seed {1}", course, fps));
         EXPECT_EQ(outcome.exitCode, 0) << fps;
         EXPECT_EQ(outcome.levels.at(0)["result"], "Success") << fps;
+        EXPECT_GE(outcome.levels.at(0)["frenzies"], 1) << fps;
     }
     EXPECT_NE(Playtest(course + " --policy idle").levels.at(0)["result"], "Success");
 }

@@ -16,6 +16,8 @@ void LevelReport::Watch(Session& session) {
         _kills += dead.isEnemy() || dead.hasEnemyGroupId();
     });
     game.GetGroup(GameMatcher::DamageTimestamp).OnEntityAdded(this, [this](GameEntity&) { ++_hits; });
+    // Each use replaces the record, which counts as an addition.
+    game.GetGroup(GameMatcher::FrenzyUsed).OnEntityAdded(this, [this](GameEntity&) { ++_frenzies; });
     session.GetRuntime().On(Phase::BeforeStep).Add(this, [this, &session] { HashStep(session); });
 }
 
@@ -26,9 +28,10 @@ void LevelReport::HashStep(Session& session) {
 }
 
 std::string LevelReport::ToJson(std::string_view result, double seconds, int errors) const {
-    return fmt::format(R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"errors":{},)"
-                       R"("hash":"{:016x}","rssKb":{}}})",
-                       _zone, _level, result, seconds, _kills, _hits, errors, _hash.Value(), ResidentKilobytes());
+    return fmt::format(R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"frenzies":{},)"
+                       R"("errors":{},"hash":"{:016x}","rssKb":{}}})",
+                       _zone, _level, result, seconds, _kills, _hits, _frenzies, errors, _hash.Value(),
+                       ResidentKilobytes());
 }
 
 }  // namespace Pevrane

@@ -23,6 +23,7 @@ private:
     int _level;
     int _kills = 0;
     int _hits = 0;
+    int _frenzies = 0;
     Checksum _hash;
 };
 
