@@ -97,18 +97,33 @@ TEST_F(EntityTest, GroupHandlersHearAReplaceInOrderAndSurviveAFailure) {
 
 TEST_F(EntityTest, ASecondSetOfAUniqueComponentSaysWhatToDo) {
     meta.SetRVStatus(true);
-    try {
-        meta.SetRVStatus(false);
-        FAIL();
-    } catch (const EntityError& error) {
-        EXPECT_EQ(error.Message(),
-                  "Could not set RVStatus!\nMeta already has an entity with Pevrane.RVStatusComponent!");
-        EXPECT_EQ(error.Hint(),
-                  "You should check if the context already has a rVStatusEntity before setting it or use "
-                  "context.ReplaceRVStatus().");
+    game.SetBoss(nullptr);
+    contexts.input.SetSwipe({1, 0});
+    const std::tuple<std::function<void()>, std::string, std::string> cases[] = {
+        {[&] { meta.SetRVStatus(false); },
+         "Could not set RVStatus!\nMeta already has an entity with Pevrane.RVStatusComponent!",
+         "You should check if the context already has a rVStatusEntity before setting it or use "
+         "context.ReplaceRVStatus()."},
+        {[&] { game.SetBoss(nullptr); }, "Could not set Boss!\nGame already has an entity with Pevrane.BossComponent!",
+         "You should check if the context already has a bossEntity before setting it or use context.ReplaceBoss()."},
+        {[&] {
+             contexts.input.SetSwipe({0, 1});
+         },
+         "Could not set Swipe!\nInput already has an entity with Pevrane.SwipeComponent!",
+         "You should check if the context already has a swipeEntity before setting it or use context.ReplaceSwipe()."},
+    };
+    for (const auto& [set, message, hint] : cases) {
+        try {
+            set();
+            ADD_FAILURE() << message;
+        } catch (const EntityError& error) {
+            EXPECT_EQ(error.Message(), message);
+            EXPECT_EQ(error.Hint(), hint);
+        }
     }
     EXPECT_TRUE(meta.rVStatus().isReady);
-    EXPECT_EQ(meta.count(), 1);
+    EXPECT_EQ(contexts.input.swipe().direction, Engine::Vector2(1, 0));
+    EXPECT_EQ(meta.count() + game.count() + contexts.input.count(), 3);
 }
 
 TEST_F(EntityTest, UniqueMembersFollowTheHolder) {

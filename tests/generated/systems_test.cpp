@@ -1,5 +1,7 @@
 #include "generated/systems.h"
 
+#include <cxxabi.h>
+
 #include "engine/inject/container.h"
 #include "generated/entity_test.h"
 #include "generated/listener_components.h"
@@ -216,6 +218,59 @@ TEST_F(Events, UnsubscribingTakesOneEntryAndMayKeepTheComponent) {
     EXPECT_TRUE(first.hasDeadListener());
     first.RemoveDeadListener(&b);
     EXPECT_FALSE(first.hasDeadListener());
+}
+
+/// The classes of a list's members, in the order in which they run.
+std::vector<std::string> MemberNames(const SystemList& list) {
+    std::vector<std::string> names;
+    for (const SystemList::Member& member : list.Members()) {
+        const System& system = *member.system;
+        const std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(typeid(system).name(), nullptr, nullptr, nullptr), std::free);
+        names.emplace_back(name.get());
+    }
+    return names;
+}
+
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> words;
+    std::istringstream stream{std::string(text)};
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+TEST_F(EntityTest, EventAndCleanupSystemsRunInTheirStatedOrder) {
+    const std::pair<std::unique_ptr<SystemList>, std::string_view> features[] = {
+        {std::make_unique<GameEventSystems>(contexts),
+         "AggroEventSystem ArmourLayerRemovalRequestEventSystem AnyArmourLayerRemovalRequestEventSystem "
+         "AwakeTimeStampEventSystem AnyBossDefeatedEventSystem AnyBurstMoneyEventSystem ChangeLayerRequestEventSystem "
+         "CollectedEventSystem AnyCollectedEventSystem ConfirmedGrabEventSystem ConfirmedGrabRemovedEventSystem "
+         "AnyConfirmedGrabEventSystem AnyConfirmedGrabRemovedEventSystem AnyDamageTimestampEventSystem DeadEventSystem "
+         "ExplodingRemovedEventSystem ForceEventSystem AnyForceSwipeCastedEventSystem ForceToTargetEventSystem "
+         "AnyFrenzyUsedEventSystem GrabbedEventSystem HealthEventSystem HiddenRemovedEventSystem "
+         "HitResistanceEventSystem HitTimestampEventSystem AnyHoldArriveEventSystem AnyHoldForceEventSystem "
+         "AnyHoldForceRemovedEventSystem HostageSafeEventSystem HostageSafeRemovedEventSystem KillHostageEventSystem "
+         "OpenedEventSystem AnyPausedEventSystem AnyPausedRemovedEventSystem AnyReachedEventSystem RescuedEventSystem "
+         "RicochetEventSystem ShootEventSystem AnyShootEventSystem SpawnEventSystem AnyTornApartEventSystem "
+         "AnyTutorialEventSystem"},
+        {std::make_unique<InputEventSystems>(contexts),
+         "AnyDisplacementOriginRequestEventSystem AnyPressedEventSystem AnyPressedRemovedEventSystem"},
+        {std::make_unique<MetaEventSystems>(contexts),
+         "AnyComboEventSystem AnyCurrentLevelEventSystem AnyCurrentSkinEventSystem AnyCurrentZoneEventSystem "
+         "AnyGameResultEventSystem AnyGameStateEventSystem AnyInterstitialTimeEventSystem AnyLevelLoadingEventSystem "
+         "AnyLevelProgressEventSystem AnyOfferEventSystem AnyPerfectLevelEventSystem AnyReviveRequestEventSystem "
+         "AnyRoundResourcesEventSystem AnyRVStatusEventSystem AnySignalEventSystem AnySkinUnlockedEventSystem "
+         "AnyStoredResourcesEventSystem"},
+        {std::make_unique<GameCleanupSystems>(contexts),
+         "RemoveArmourLayerRemovalRequestGameSystem DestroyBurstMoneyGameSystem RemoveChangeLayerRequestGameSystem "
+         "RemoveForceSwipeCastedGameSystem RemoveSpawnGameSystem RemoveShootGameSystem "
+         "DestroyPlayerMovementRequestGameSystem"},
+        {std::make_unique<InputCleanupSystems>(contexts),
+         "DestroyCollisionInputSystem DestroyTriggerInputSystem DestroyFrenzyAttackRequestInputSystem "
+         "DestroyDisplacementOriginRequestInputSystem DestroyDragInputInputSystem DestroySwipeInputSystem"},
+        {std::make_unique<MetaCleanupSystems>(contexts), "DestroyLevelLoadedMetaSystem DestroySignalMetaSystem"},
+    };
+    for (const auto& [feature, order] : features) EXPECT_EQ(MemberNames(*feature), Words(order));
 }
 
 TEST_F(EntityTest, CleanupRemovesRequestsAndDestroysMessages) {
