@@ -1,7 +1,9 @@
 #include "core/levels/level_service.h"
+#include "engine/tween/tween_world.h"
 #include "feedback/slow_motion/slow_motion_config.h"
 #include "force/swipe/force_swipe_config.h"
 #include "player/player_config.h"
+#include "session/resident_memory.h"
 #include "support/game_test.h"
 
 namespace Pevrane {
@@ -47,6 +49,46 @@ TEST_P(FirstZoneTest, EveryEnemyComesWithinReachByItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstZoneTest, testing::Range(0, 5));
+
+/// What the game holds once a level has loaded and stood for a second.
+struct Holdings {
+    long residentKb = 0;
+    std::size_t objects = 0;
+    int entities = 0;
+    int tweens = 0;
+    int routines = 0;
+};
+
+class LevelLoadsTest : public GameTest {
+protected:
+    Holdings LoadAndCount(int level) {
+        Command(fmt::format("LoadStage 0 {}", level));
+        EXPECT_TRUE(RunUntil([&] { return !Service<LevelService>().IsLoading(); }));
+        RunSteps(50);
+        const Contexts& contexts = GetContexts();
+        return {.residentKb = ResidentKilobytes(),
+                .objects = GetRuntime().Scenes().Objects().size(),
+                .entities = contexts.game.count() + contexts.input.count() + contexts.meta.count(),
+                .tweens = GetRuntime().Get<TweenWorld>().LiveCount(),
+                .routines = GetRuntime().Routines().Count()};
+    }
+};
+
+TEST_F(LevelLoadsTest, LeaveNothingBehind) {
+    BootWithZones();
+    Holdings early;
+    for (int load = 1; load <= 20; ++load) early = LoadAndCount(load % 5);
+    Holdings late;
+    for (int load = 21; load <= 200; ++load) late = LoadAndCount(load % 5);
+
+    EXPECT_EQ(late.objects, early.objects);
+    EXPECT_EQ(late.entities, early.entities);
+    EXPECT_EQ(late.tweens, early.tweens);
+    EXPECT_EQ(late.routines, early.routines);
+#ifndef __SANITIZE_ADDRESS__  // which keeps freed memory aside for a while
+    EXPECT_LE(late.residentKb, early.residentKb * 105 / 100) << "after 20 loads " << early.residentKb << " kB";
+#endif
+}
 
 }  // namespace
 }  // namespace Pevrane

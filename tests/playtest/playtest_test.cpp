@@ -31,14 +31,47 @@ void CopyCourse(const Engine::TemporaryFolder& assets) {
     }
 }
 
-TEST(Playtest, AMonkeyPlaysForTenMinutesWithoutAnError) {
+/// Each part plays ten simulated minutes, so that the parts can run side by side.
+class MonkeyTest : public testing::TestWithParam<int> {};
+
+TEST_P(MonkeyTest, PlaysTenMinutesAcrossTheLevelsWithoutAnError) {
     double seconds = 0;
     for (int run = 0; seconds < 600; ++run) {
-        const std::string arguments = fmt::format("--policy monkey --seed {0} --zone {0} --levels 3 --seconds 50", run);
+        const std::string arguments =
+            fmt::format("--policy monkey --seed {} --zone {} --level {} --levels 3 --seconds 50",
+                        GetParam() * 1000 + run, run % 3, (GetParam() + run) % 5);
         const Outcome outcome = Playtest(arguments);
         ASSERT_EQ(outcome.exitCode, 0) << arguments;
         ASSERT_EQ(outcome.levels.size(), 3) << arguments;
         for (const nlohmann::json& level : outcome.levels) seconds += level["seconds"].get<double>();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfAnHour, MonkeyTest, testing::Range(0, 3));
+
+/// The five levels of the first zone as they ship, at a frame rate and with a seed.
+class FirstZoneTest : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(FirstZoneTest, AFighterWinsEveryLevelInARow) {
+    const auto [fps, seed] = GetParam();
+    const Outcome outcome =
+        Playtest(fmt::format("--zone 0 --level 0 --levels 5 --policy fight --fps {} --seed {}", fps, seed));
+    EXPECT_EQ(outcome.exitCode, 0);
+    ASSERT_EQ(outcome.levels.size(), 5);
+    for (int level = 0; level < 5; ++level) {
+        EXPECT_EQ(outcome.levels[level]["level"], level);
+        EXPECT_EQ(outcome.levels[level]["result"], "Success") << "level " << level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecondAndSeed, FirstZoneTest,
+                         testing::Combine(testing::Values(30, 60, 144), testing::Values(1, 2)));
+
+TEST(FirstZone, AnIdlerLosesEveryLevel) {
+    for (int level = 0; level < 5; ++level) {
+        const Outcome outcome = Playtest(fmt::format("--zone 0 --level {} --policy idle", level));
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.levels.at(0)["result"], "Failure") << "level " << level;
     }
 }
 
