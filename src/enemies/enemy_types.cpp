@@ -5,6 +5,7 @@
 #include "enemies/enemy_linkers.h"
 #include "enemies/ragdoll/get_up.h"
 #include "enemies/ragdoll/ragdoll_behaviour.h"
+#include "enemies/views/collision_test.h"
 #include "enemies/views/enemy_animation.h"
 #include "enemies/views/enemy_looks.h"
 #include "enemies/views/enemy_sounds.h"
@@ -26,7 +27,7 @@ void RegisterEnemyTypes(TypeRegistry& types) {
     types.Add<RagdollBehaviour, RagdollGetUpBehaviour, GetUpAfterGrabBehaviour>();
     types.Add<EnemyAnimationBehaviour, EnemySumoAnimationBehaviour, EnemyShooterAnimationBehaviour>();
     types.Add<EnemyRenderBehaviour, SumoRendererBehaviour, EnemyGroupBehaviour>();
-    types.Add<EnemySoundBehaviour, EnemyHitSoundBehaviour, OffScreenIndicator>();
+    types.Add<EnemySoundBehaviour, EnemyHitSoundBehaviour, OffScreenIndicator, CollisionTest>();
 }
 
 }  // namespace Pevrane
