@@ -124,6 +124,12 @@ void ImmediateUi::RaiseKeyDown(Key key) {
 
 void ImmediateUi::RunPass() {
     _shown.clear();
+    // The keys are heard before the pass, so that one which closes a panel keeps what follows it from the widgets.
+    const bool fed = _state->input.Queues();
+    if (fed) {
+        PrepareInput();
+        _state->input.Feed(ImGui::GetIO(), [this](Key key) { RaiseKeyDown(key); });
+    }
     _state->claim = {};
     _state->laidOut = false;
     _state->scale = 1;
@@ -132,18 +138,23 @@ void ImmediateUi::RunPass() {
     if (_state->laidOut) {
         ImGui::Render();
         _state->claim.keys = ImGui::GetIO().WantTextInput;
+    } else if (fed) {
+        ImGui::GetIO().ClearInputCharacters();
     }
     if (!_state->claim.commandLine) _state->commandLine.reset();
     _state->input.claim = std::move(_state->claim);
 }
 
-void ImmediateUi::BeginFrame() {
+void ImmediateUi::PrepareInput() {
     _state->MakeContextCurrent();
     ImGuiIO& io = ImGui::GetIO();
     const Vector2 screen = _runtime.Screen().Size();
     io.DisplaySize = {screen.x, screen.y};
     io.DeltaTime = std::max(_runtime.Time().UnscaledDelta(), 0.001f);
-    _state->input.Feed(io, [this](Key key) { RaiseKeyDown(key); });
+}
+
+void ImmediateUi::BeginFrame() {
+    PrepareInput();
     ImGui::NewFrame();
 }
 

@@ -50,8 +50,8 @@ public:
 
     /// Raised once a frame. Its handlers show their panels; everything below is for them alone.
     Event<> pass;
-    /// Raised for every key, also for those that are kept from the game. While a panel is shown, a key is raised when
-    /// its widgets take it, after the keys and the text before it.
+    /// Raised for every key, also for those that are kept from the game. While a panel is shown, a key is raised in
+    /// the pass in which its widgets take it, after the keys and the text before it and before the pass.
     Event<Key> keyDown;
 
     /// Pixels per unit, for the panels and notes that follow in this pass. A line of text is 13 units high.
@@ -92,6 +92,7 @@ private:
 
     void RunPass();
     void RaiseKeyDown(Key key);
+    void PrepareInput();
     void BeginFrame();
     Rect PlaceWindow(Area area);
     void Stack(const Body& body);

@@ -101,9 +101,17 @@ TEST_F(DebugConsoleTest, TakesQuickTypingWithCompletionEditingAndHistoryAndClose
     Type("o");
     Press(Key::Return);
     Press(Key::Backquote);
+    Type("`");
     RunFrames(30);
     EXPECT_THAT(commands->calls, ElementsAre("Gold", "Tin", "Goo"));
     EXPECT_FALSE(Get<ConsoleView>("Console").IsOpen());
+
+    // Nor is the key that closed it left on the line.
+    Toggle();
+    Type("Paint Tin");
+    Press(Key::Return);
+    RunFrames(30);
+    EXPECT_THAT(commands->calls, ElementsAre("Gold", "Tin", "Goo", "Tin"));
 }
 
 TEST_F(DebugConsoleTest, KeepsInputFromTheGameButLetsGoOfWhatWasHeld) {
