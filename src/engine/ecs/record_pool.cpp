@@ -17,6 +17,11 @@ RecordPool::~RecordPool() {
     for (void* record : _all) _type.dispose(record);
 }
 
+void RecordPool::Reserve(std::size_t count) {
+    if (IsFlag()) return;
+    while (_all.size() < count) Grow();
+}
+
 void RecordPool::Grow() {
     _all.push_back(_type.make());
     _spare.resize(_all.size());
