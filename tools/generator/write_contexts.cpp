@@ -277,8 +277,9 @@ void WriteContexts(const ComponentList& list, Output& output) {
     source.Write(R"(
 #include "generated/contexts.h"
 
-#include "engine/ecs/subscriptions.h"
+#include "engine/ecs/entity_changes.h"
 #include "engine/ecs/shared_instance.h"
+#include "engine/ecs/subscriptions.h"
 #include "generated/listener_components.h"
 )");
     for (const Context& context : list.contexts) {

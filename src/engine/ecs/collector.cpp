@@ -1,4 +1,4 @@
-#include "engine/ecs/collector.h"
+#include "engine/ecs/entity_changes.h"
 
 namespace Engine {
 
@@ -18,6 +18,11 @@ void CollectorBase::Clear() {
 void CollectorBase::MoveTo(std::vector<RetainedEntity>& empty) {
     _collected.swap(empty);
     Clear();
+}
+
+void CollectorBase::CollectNew(Entity& entity) {
+    _rounds.resize(entity.StorageIndex() + 1);
+    Collect(entity);
 }
 
 void CollectorBase::Detach() {

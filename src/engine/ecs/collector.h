@@ -28,6 +28,8 @@ private:
     friend class GroupBase;
 
     inline void Collect(Entity& entity);
+    /// For an entity whose storage index is beyond those seen so far.
+    void CollectNew(Entity& entity);
     void Detach();
 
     GroupBase* _group;

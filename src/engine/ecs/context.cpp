@@ -126,14 +126,6 @@ void ContextBase::Add(Entity& entity, int index) {
     _news.Deliver();
 }
 
-void ContextBase::Replace(Entity& entity, int index) {
-    void* previous = entity._records[index];
-    Attach(entity, index);
-    _kinds[index].pool.Return(previous);
-    for (GroupBase* group : _kinds[index].groups) group->NoteReplaced(entity);
-    _news.Deliver();
-}
-
 void ContextBase::Remove(Entity& entity, int index) {
     Detach(entity, index);
     _news.Deliver();

@@ -74,7 +74,7 @@ private:
     };
 
     void Add(Entity& entity, int index);
-    void Replace(Entity& entity, int index);
+    inline void Replace(Entity& entity, int index);
     void Remove(Entity& entity, int index);
     void Destroy(Entity& entity);
     void Attach(Entity& entity, int index);

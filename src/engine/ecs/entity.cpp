@@ -1,24 +1,15 @@
 #include "engine/ecs/entity.h"
 
-#include "engine/ecs/context.h"
+#include "engine/ecs/entity_changes.h"
 #include "engine/ecs/entity_error.h"
 
 namespace Engine {
-
-void* Entity::NextRecord(int index) {
-    RequireEnabled();
-    return _context->PoolOf(index).Next();
-}
 
 void Entity::AddComponent(int index) {
     RequireEnabled();
     if (HasComponent(index)) [[unlikely]]
         ThrowPresent(index);
     _context->Add(*this, index);
-}
-
-void Entity::ReplaceComponent(int index) {
-    HasComponent(index) ? _context->Replace(*this, index) : AddComponent(index);
 }
 
 void Entity::RemoveComponent(int index) {

@@ -48,9 +48,10 @@ protected:
     Entity() = default;
 
     /// The pooled record that the next add or replace of that kind attaches. Write every field first.
-    void* NextRecord(int index);
+    /// These two are defined in entity_changes.h.
+    inline void* NextRecord(int index);
     void AddComponent(int index);
-    void ReplaceComponent(int index);
+    inline void ReplaceComponent(int index);
     void SetFlag(int index, bool value) {
         if (value != HasComponent(index)) value ? AddComponent(index) : RemoveComponent(index);
     }

@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/on_leaving.h"
-#include "engine/ecs/collector.h"
+#include "engine/ecs/entity_changes.h"
 #include "engine/ecs/entity_error.h"
 
 namespace Engine {
-
-// Here, where groups can inline it without every user of the header compiling it.
-inline void CollectorBase::Collect(Entity& entity) {
-    if (entity.StorageIndex() >= _rounds.size()) [[unlikely]]
-        _rounds.resize(entity.StorageIndex() + 1);
-    if (std::exchange(_rounds[entity.StorageIndex()], _round) != _round) _collected.emplace_back(&entity);
-}
 
 void GroupNews::Queue(Event<Entity&>& event, Entity& entity) {
     _waiting.push_back({&event, RetainedEntity(&entity)});
@@ -69,9 +62,7 @@ void GroupBase::Reconsider(Entity& entity) {
     if (belongs != (PlaceOf(entity) != absent)) belongs ? Join(entity) : Leave(entity);
 }
 
-void GroupBase::NoteReplaced(Entity& entity) {
-    if (PlaceOf(entity) == absent) return;
-    for (CollectorBase* collector : _collectors) collector->Collect(entity);
+void GroupBase::PostReplaced(Entity& entity) {
     _news.Post(removed, entity);
     _news.Post(added, entity);
     _news.Post(updated, entity);

@@ -74,13 +74,11 @@ public:
         return _single;
     }
 
-    Event<Entity&> added;
-    Event<Entity&> removed;
-    Event<Entity&> updated;
-
 private:
     friend class CollectorBase;
     friend class ContextBase;
+    template <class>
+    friend class EntityGroup;
 
     static constexpr std::uint32_t absent = ~0u;
 
@@ -88,12 +86,17 @@ private:
         return entity.StorageIndex() < _places.size() ? _places[entity.StorageIndex()] : absent;
     }
     void Reconsider(Entity& entity);
-    void NoteReplaced(Entity& entity);
+    inline void NoteReplaced(Entity& entity);
+    void PostReplaced(Entity& entity);
     void Join(Entity& entity);
     void Leave(Entity& entity);
     void CloseGaps();
     [[noreturn]] void ThrowNotSingle() const;
 
+    Event<Entity&> added;
+    Event<Entity&> removed;
+    Event<Entity&> updated;
+    bool _isObserved = false;  ///< whether any of the three has ever had a handler
     Entity* _single = nullptr;
     int _count = 0;
     int _walks = 0;
@@ -164,7 +167,8 @@ public:
 
 private:
     template <class Receiver, class Handler>
-    static void Subscribe(Event<Entity&>& event, Receiver* receiver, Handler handler) {
+    void Subscribe(Event<Entity&>& event, Receiver* receiver, Handler handler) const {
+        _group->_isObserved = true;
         event.Add(receiver,
                   [typed = Callback<E&>(receiver, handler)](Entity& entity) { typed(static_cast<E&>(entity)); });
     }

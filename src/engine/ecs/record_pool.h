@@ -61,6 +61,17 @@ public:
         --_spareCount;
         return record;
     }
+    /// `Take` and then `Return` the record.
+    void* Exchange(void* record) {
+        void* next = Next();
+        if (record == _pinned) [[unlikely]] {
+            _pinned = nullptr;
+            --_spareCount;
+        } else {
+            _spare[_spareCount - 1] = record;
+        }
+        return next;
+    }
     void Return(void* record) {
         if (record == _pinned) [[unlikely]] {
             _pinned = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ecs/entity.h"
+#include "engine/ecs/entity_changes.h"
 
 namespace Engine {
 
