@@ -4,10 +4,13 @@ namespace Engine {
 
 CollectorBase::CollectorBase(GroupBase& group, GroupEvent watched) : _group(&group), _watched(watched) {
     group._collectors.push_back(this);
+    group.NoteWatchers();
 }
 
 CollectorBase::~CollectorBase() {
-    if (_group) std::erase(_group->_collectors, this);
+    if (!_group) return;
+    std::erase(_group->_collectors, this);
+    _group->NoteWatchers();
 }
 
 void CollectorBase::Clear() {

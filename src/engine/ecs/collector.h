@@ -25,9 +25,11 @@ protected:
     std::vector<RetainedEntity> _collected;
 
 private:
+    friend class ContextBase;
     friend class GroupBase;
 
     inline void Collect(Entity& entity);
+    inline void CollectReplaced(Entity& entity);
     /// For an entity whose storage index is beyond those seen so far.
     void CollectNew(Entity& entity);
     void Detach();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/ecs/collector.h"
 #include "engine/ecs/entity_error.h"
 
 namespace Engine {
@@ -45,9 +46,22 @@ GroupBase& ContextBase::GroupOf(const MatcherBase& matcher) {
     }
 
     GroupBase& group = *_groups.emplace_back(std::make_unique<GroupBase>(matcher, _news));
+    group._context = this;
     indices.ForEach([&](int index) { _kinds[index].groups.push_back(&group); });
     for (Entity& entity : EntityGroup<Entity>(_everyEntity)) group.Reconsider(entity);
     return group;
+}
+
+void ContextBase::NoteWatchers(const GroupBase& changed) {
+    changed.Matcher().Indices().ForEach([&](int index) {
+        Kind& kind = _kinds[index];
+        kind.collectors.clear();
+        kind.hasObservedGroup = false;
+        for (const GroupBase* group : kind.groups) {
+            kind.collectors.insert(kind.collectors.end(), group->_collectors.begin(), group->_collectors.end());
+            kind.hasObservedGroup |= group->_isObserved;
+        }
+    });
 }
 
 void ContextBase::AddEntityIndex(int component, EntityIndex index) {

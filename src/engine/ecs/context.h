@@ -66,10 +66,14 @@ protected:
 
 private:
     friend class Entity;
+    friend class GroupBase;
 
     struct Kind {
         RecordPool pool;
         std::vector<GroupBase*> groups;  ///< those whose matcher looks at this kind
+        /// Those of the groups' collectors, in the order of the groups, so that a replace goes straight to them.
+        std::vector<CollectorBase*> collectors;
+        bool hasObservedGroup = false;
         std::unique_ptr<EntityIndex> index;
     };
 
@@ -79,6 +83,7 @@ private:
     void Destroy(Entity& entity);
     void Attach(Entity& entity, int index);
     void Detach(Entity& entity, int index);
+    void NoteWatchers(const GroupBase& group);
     [[noreturn]] void ThrowNoHolder(int index) const;
 
     ContextInfo _info;

@@ -16,11 +16,8 @@ namespace Engine {
     _collected.emplace_back(&entity);
 }
 
-[[gnu::always_inline]] inline void GroupBase::NoteReplaced(Entity& entity) {
-    if (PlaceOf(entity) == absent) return;
-    for (CollectorBase* collector : _collectors) collector->Collect(entity);
-    if (_isObserved) [[unlikely]]
-        PostReplaced(entity);
+[[gnu::always_inline]] inline void CollectorBase::CollectReplaced(Entity& entity) {
+    if (_group->PlaceOf(entity) != GroupBase::absent) Collect(entity);
 }
 
 [[gnu::always_inline]] inline void ContextBase::Replace(Entity& entity, int index) {
@@ -30,7 +27,10 @@ namespace Engine {
         kind.index->Enter(entity, kind.pool.Next());
     void*& record = entity._records[index];
     record = kind.pool.Exchange(record);
-    for (GroupBase* group : kind.groups) group->NoteReplaced(entity);
+    for (CollectorBase* collector : kind.collectors) collector->CollectReplaced(entity);
+    if (kind.hasObservedGroup) [[unlikely]] {
+        for (GroupBase* group : kind.groups) group->PostReplaced(entity);
+    }
     _news.Deliver();
 }
 

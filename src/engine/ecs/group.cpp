@@ -63,9 +63,14 @@ void GroupBase::Reconsider(Entity& entity) {
 }
 
 void GroupBase::PostReplaced(Entity& entity) {
+    if (PlaceOf(entity) == absent) return;
     _news.Post(removed, entity);
     _news.Post(added, entity);
     _news.Post(updated, entity);
+}
+
+void GroupBase::NoteWatchers() {
+    if (_context) _context->NoteWatchers(*this);
 }
 
 void GroupBase::Join(Entity& entity) {

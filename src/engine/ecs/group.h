@@ -10,6 +10,7 @@
 namespace Engine {
 
 class CollectorBase;
+class ContextBase;
 
 /// Holds back the events of a context's groups until a change is complete, so that handlers find every group, collector
 /// and index up to date. What a handler changes is announced after what was already waiting.
@@ -86,8 +87,9 @@ private:
         return entity.StorageIndex() < _places.size() ? _places[entity.StorageIndex()] : absent;
     }
     void Reconsider(Entity& entity);
-    inline void NoteReplaced(Entity& entity);
     void PostReplaced(Entity& entity);
+    /// Tells the context that a collector came or went, or that the events got a handler.
+    void NoteWatchers();
     void Join(Entity& entity);
     void Leave(Entity& entity);
     void CloseGaps();
@@ -96,7 +98,8 @@ private:
     Event<Entity&> added;
     Event<Entity&> removed;
     Event<Entity&> updated;
-    bool _isObserved = false;  ///< whether any of the three has ever had a handler
+    bool _isObserved = false;         ///< whether any of the three has ever had a handler
+    ContextBase* _context = nullptr;  ///< for the groups of components
     Entity* _single = nullptr;
     int _count = 0;
     int _walks = 0;
@@ -168,7 +171,7 @@ public:
 private:
     template <class Receiver, class Handler>
     void Subscribe(Event<Entity&>& event, Receiver* receiver, Handler handler) const {
-        _group->_isObserved = true;
+        if (!std::exchange(_group->_isObserved, true)) _group->NoteWatchers();
         event.Add(receiver,
                   [typed = Callback<E&>(receiver, handler)](Entity& entity) { typed(static_cast<E&>(entity)); });
     }
