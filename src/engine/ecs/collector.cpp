@@ -2,7 +2,8 @@
 
 namespace Engine {
 
-CollectorBase::CollectorBase(GroupBase& group, GroupEvent watched) : _group(&group), _watched(watched) {
+CollectorBase::CollectorBase(GroupBase& group, GroupEvent watched)
+    : _group(&group), _watched(watched), _rounds(group._places.size()) {
     group._collectors.push_back(this);
     group.NoteWatchers();
 }
@@ -21,11 +22,6 @@ void CollectorBase::Clear() {
 void CollectorBase::MoveTo(std::vector<RetainedEntity>& empty) {
     _collected.swap(empty);
     Clear();
-}
-
-void CollectorBase::CollectNew(Entity& entity) {
-    _rounds.resize(entity.StorageIndex() + 1);
-    Collect(entity);
 }
 
 void CollectorBase::Detach() {

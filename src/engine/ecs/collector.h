@@ -30,14 +30,12 @@ private:
 
     inline void Collect(Entity& entity);
     inline void CollectReplaced(Entity& entity);
-    /// For an entity whose storage index is beyond those seen so far.
-    void CollectNew(Entity& entity);
     void Detach();
 
     GroupBase* _group;
     GroupEvent _watched;
     std::uint64_t _round = 1;
-    std::vector<std::uint64_t> _rounds;  ///< in which each entity was last collected, by storage index
+    std::vector<std::uint64_t> _rounds;  ///< in which each entity was last collected, by storage index, as the group's
 };
 
 /// A view of collected entities.

@@ -47,6 +47,7 @@ GroupBase& ContextBase::GroupOf(const MatcherBase& matcher) {
 
     GroupBase& group = *_groups.emplace_back(std::make_unique<GroupBase>(matcher, _news));
     group._context = this;
+    group.Cover(_covered);
     indices.ForEach([&](int index) { _kinds[index].groups.push_back(&group); });
     for (Entity& entity : EntityGroup<Entity>(_everyEntity)) group.Reconsider(entity);
     return group;
@@ -92,6 +93,11 @@ Entity& ContextBase::Create() {
         entity->_storageIndex = static_cast<std::uint32_t>(_entities.size() - 1);
         entity->_records = std::make_unique<void*[]>(_kinds.size());
         _reusable.reserve(_entities.capacity());
+        if (_entities.size() > _covered) {
+            _covered = _entities.capacity();
+            _everyEntity.Cover(_covered);
+            for (const std::unique_ptr<GroupBase>& group : _groups) group->Cover(_covered);
+        }
     } else {
         entity = _reusable.back();
         _reusable.pop_back();

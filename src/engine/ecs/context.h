@@ -91,6 +91,7 @@ private:
     int _nextCreationIndex = 0;
     std::vector<std::unique_ptr<Entity>> _entities;  ///< by storage index; they outlive the groups that release them
     std::vector<Entity*> _reusable;
+    std::size_t _covered = 0;  ///< entities for which the groups have room
     std::vector<Kind> _kinds;
     GroupNews _news;
     GroupBase _everyEntity;

@@ -8,8 +8,6 @@
 namespace Engine {
 
 [[gnu::always_inline]] inline void CollectorBase::Collect(Entity& entity) {
-    if (entity.StorageIndex() >= _rounds.size()) [[unlikely]]
-        return CollectNew(entity);
     std::uint64_t& round = _rounds[entity.StorageIndex()];
     if (round == _round) return;
     round = _round;

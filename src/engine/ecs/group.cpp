@@ -69,12 +69,16 @@ void GroupBase::PostReplaced(Entity& entity) {
     _news.Post(updated, entity);
 }
 
+void GroupBase::Cover(std::size_t entityCount) {
+    _places.resize(entityCount, absent);
+    for (CollectorBase* collector : _collectors) collector->_rounds.resize(entityCount);
+}
+
 void GroupBase::NoteWatchers() {
     if (_context) _context->NoteWatchers(*this);
 }
 
 void GroupBase::Join(Entity& entity) {
-    if (entity.StorageIndex() >= _places.size()) _places.resize(entity.StorageIndex() + 1, absent);
     _places[entity.StorageIndex()] = static_cast<std::uint32_t>(_members.size());
     _members.push_back(&entity);
     _single = ++_count == 1 ? &entity : nullptr;

@@ -67,7 +67,9 @@ public:
 
     const MatcherBase& Matcher() const { return _matcher; }
     int Count() const { return _count; }
-    bool Contains(const Entity& entity) const { return entity.isEnabled() && PlaceOf(entity) != absent; }
+    bool Contains(const Entity& entity) const {
+        return entity.isEnabled() && entity.StorageIndex() < _places.size() && PlaceOf(entity) != absent;
+    }
     /// Null for an empty group. Throws for more than one member.
     Entity* Single() const {
         if (!_single && _count > 1) [[unlikely]]
@@ -83,9 +85,10 @@ private:
 
     static constexpr std::uint32_t absent = ~0u;
 
-    std::uint32_t PlaceOf(const Entity& entity) const {
-        return entity.StorageIndex() < _places.size() ? _places[entity.StorageIndex()] : absent;
-    }
+    /// Of an entity of the context, which keeps the tables by storage index long enough for all of them.
+    std::uint32_t PlaceOf(const Entity& entity) const { return _places[entity.StorageIndex()]; }
+    /// Makes room in the tables by storage index, its own and its collectors', for that many entities.
+    void Cover(std::size_t entityCount);
     void Reconsider(Entity& entity);
     void PostReplaced(Entity& entity);
     /// Tells the context that a collector came or went, or that the events got a handler.
