@@ -177,6 +177,25 @@ TEST_F(EntityTest, AResetFreesPrimaryKeysOfObjectsThatAreGone) {
     EXPECT_EQ(ContextsExtensions::GetEntityWithSceneObject(game, key)->creationIndex(), 0);
 }
 
+TEST_F(EntityTest, CollectorsThatComeLateOrGoEarlyHearEveryReplaceOfTheirTime) {
+    std::vector<GameEntity*> entities;
+    for (int made = 0; made < 3; ++made) entities.push_back(&Enemy());
+    for (GameEntity* entity : entities) entity->AddHealth(1);
+    const GameCollector late(game, GameMatcher::Health);
+    auto early = std::make_unique<GameCollector>(game, GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::Health));
+    entities[2]->ReplaceHealth(2);
+    early.reset();
+    // Past the room that the first entities made.
+    while (entities.size() < 300) entities.push_back(&Enemy());
+    entities.back()->AddHealth(1);
+    for (GameEntity* entity : {entities[0], entities.back(), entities[2]}) entity->ReplaceHealth(3);
+    EXPECT_THAT(Numbers(late.Collected()), ElementsAre(2, 299, 0));
+
+    const GameCollector last(game, GameMatcher::Health.Removed());
+    entities.back()->ReplaceHealth(4);
+    EXPECT_THAT(Numbers(last.Collected()), ElementsAre(299));
+}
+
 TEST(Collector, MayOutliveItsContext) {
     auto game = std::make_unique<GameContext>();
     const GameCollector collector(*game, GameMatcher::Dead);
