@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "app/close_window.h"
 #include "app/game_types.h"
 #include "core/product.h"
@@ -24,8 +26,10 @@ public:
 
     Runtime& GetRuntime() { return _runtime; }
 
+    /// Gives up after a minute, which a busy machine may need for the X server to pass on what xdotool did.
     bool RunUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 1000 && !done(); ++frame) _runtime.RunFrame();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done() && std::chrono::steady_clock::now() < end) _runtime.RunFrame();
         return done();
     }
     bool Reaches(GameState state) {
@@ -91,6 +95,9 @@ TEST(AWindowSession, GoesFromTheMenuThroughALevelAndLeavesTheNextOneWaiting) {
     game->ToggleConsole(false);
     game->Click("ContinueButton");
     ASSERT_TRUE(game->RunUntil([&] { return level() == 1; }));
+    // The level's number is stored in the next physics step.
+    const std::int64_t step = game->GetRuntime().Time().StepCount();
+    ASSERT_TRUE(game->RunUntil([&] { return game->GetRuntime().Time().StepCount() > step; }));
 
     CloseFocusedWindow();
     ASSERT_TRUE(game->RunUntil([&] { return game->GetRuntime().HasQuit(); }));
