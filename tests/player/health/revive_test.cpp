@@ -63,6 +63,12 @@ TEST_F(ReviveTest, VideoRevivesOnceALevelEvenWhenBegunAtTheLastMoment) {
 }
 
 TEST_F(ReviveTest, DecliningLosesAtOnceAndEndsTheCountdown) {
+    // The button to decline comes a moment after the offer.
+    Tap(PixelOf("DeclineRevive"));
+    RunSteps(2);
+    EXPECT_TRUE(IsOffered());
+
+    RunSeconds(1.7);
     Tap(PixelOf("DeclineRevive"));
     RunSteps(2);
 
