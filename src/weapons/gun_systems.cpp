@@ -124,8 +124,6 @@ public:
     }
 
     void Execute() override {
-        // A timeout ready for each bullet in flight, so that spending them, however many at once, allocates nothing.
-        _timeouts.Reserve(static_cast<std::size_t>(_bullets.count()));
         for (GameEntity& projectile : _spent) {
             if (projectile.timeout().value < _timer->ScaledTime()) _pool->Destroy(*projectile.sceneObject().instance);
         }
@@ -134,8 +132,6 @@ public:
 private:
     const GameGroup _spent = _contexts.game.GetGroup(
         GameMatcher::AllOf(GameMatcher::Timeout).AnyOf(GameMatcher::Bullet, GameMatcher::Rocket));
-    const GameGroup _bullets = _contexts.game.GetGroup(GameMatcher::Bullet);
-    RecordPool& _timeouts = _contexts.game.PoolOf(GameComponentsLookup::Timeout);
     Common::IObjectPoolService* _pool = nullptr;
     const FrameTimer* _timer = nullptr;
 };

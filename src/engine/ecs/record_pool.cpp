@@ -1,5 +1,6 @@
 #include "engine/ecs/record_pool.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -17,15 +18,14 @@ RecordPool::~RecordPool() {
     for (void* record : _all) _type.dispose(record);
 }
 
-void RecordPool::Reserve(std::size_t count) {
-    if (IsFlag()) return;
-    while (_all.size() < count) Grow();
-}
-
+// Doubling, so that a kind which many entities come to take at once stops making records after a few rounds.
 void RecordPool::Grow() {
-    _all.push_back(_type.make());
-    _spare.resize(_all.size());
-    Return(_all.back());
+    const std::size_t count = std::max<std::size_t>(_all.size(), 1);
+    _spare.resize(_all.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        _all.push_back(_type.make());
+        Return(_all.back());
+    }
 }
 
 }  // namespace Engine

@@ -47,9 +47,6 @@ public:
 
     bool IsFlag() const { return !_type.make; }
 
-    /// Makes records ahead of need, until it holds `count` in all, so that adding the kind later makes none.
-    void Reserve(std::size_t count);
-
     /// The record that `Take` gives next, still with the values of its last use.
     void* Next() {
         if (_spareCount == 0) [[unlikely]]
