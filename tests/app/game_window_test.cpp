@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -59,11 +60,10 @@ public:
     ~WindowPicture() { XCloseDisplay(_display); }
 
     void Find() {
-        const TemporaryFolder folder;
-        const std::filesystem::path answer = folder.Path() / "window";
-        const std::string command = fmt::format("xdotool search --sync --name {} > '{}'", productName, answer.string());
-        if (std::system(command.c_str()) != 0) throw Error("no window named {}", productName);
-        std::ifstream(answer) >> _window;
+        const std::string command = fmt::format("xdotool search --sync --name {}", productName);
+        FILE* answer = popen(command.c_str(), "r");
+        if (!answer || std::fscanf(answer, "%lu", &_window) != 1) throw Error("no window named {}", productName);
+        pclose(answer);
         XWindowAttributes attributes{};
         XGetWindowAttributes(_display, _window, &attributes);
         _width = attributes.width;
