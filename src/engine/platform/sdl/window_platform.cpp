@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/base/error.h"
 #include "engine/platform/sdl/sdl_events.h"
@@ -58,6 +59,19 @@ SDL_Window* OpenWindow(const std::string& title) {
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             height * phone.width / phone.height, height,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, the sound library that SDL loads prints a screen of complaints before our own one line says
+/// the same. Its handle stays open, as SDL opens the same library.
+void SilenceSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(IgnoreSoundLibraryError);
+    }
 }
 
 void FillSound(void* source, Uint8* bytes, int size) {
@@ -163,6 +177,7 @@ bool WindowPlatform::SetSoundSource(SoundSource source) {
     _devices->CloseSound();
     _sound = std::move(source);
     if (!_sound) return true;
+    SilenceSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     const SDL_AudioSpec format{.freq = sampleRate,
                                .format = AUDIO_F32SYS,

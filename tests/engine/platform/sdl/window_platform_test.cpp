@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 
 #include <GLES3/gl3.h>
 
@@ -99,6 +100,31 @@ TEST_F(WindowPlatformTest, TakesWhatItNeedsFromTheSystem) {
     EXPECT_TRUE(window->SetSoundSource(silence));
     RunUntil([&] { return asked.load(); });
     window->SetSoundSource({});
+}
+
+/// What `action` writes to standard error, from the process's own libraries too.
+std::string StandardErrorOf(const std::function<void()>& action) {
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int kept = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    action();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    std::string said(static_cast<std::size_t>(std::ftell(capture)), '\0');
+    std::rewind(capture);
+    said.resize(std::fread(said.data(), 1, said.size(), capture));
+    std::fclose(capture);
+    return said;
+}
+
+TEST_F(WindowPlatformTest, LeavesTheTellingOfAMissingSoundCardToTheGame) {
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("AUDIODEV", "hw:99", true);
+    const std::string said = StandardErrorOf([&] { EXPECT_FALSE(window->SetSoundSource([](std::span<float>) {})); });
+    unsetenv("AUDIODEV");
+    EXPECT_EQ(said, "");
 }
 
 TEST(WindowPlatform, SaysWhatIsMissing) {
