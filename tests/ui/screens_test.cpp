@@ -149,6 +149,22 @@ TEST_F(Screens, InALevelTheBackKeyPausesUntilItsPanelIsGone) {
     EXPECT_TRUE(GetRuntime().HasQuit());
 }
 
+TEST_F(Screens, TheQuitPanelOfAPausedLevelGoesBackToThePause) {
+    BootToMenu();
+    StartPlay();
+    Tap(PixelOf("PauseButton"));
+    RunSeconds(0.7);
+    ASSERT_EQ(TimeScale(), 0);
+    PressBack();
+    TapText("NO");
+    RunSeconds(0.7);
+    EXPECT_EQ(Showing("QUIT?"), 0);
+    EXPECT_EQ(TimeScale(), 0);
+    Tap(PixelOf("PauseButton"));
+    RunSeconds(0.7);
+    EXPECT_EQ(TimeScale(), 1);
+}
+
 TEST_F(Screens, TheZoneProgressNumbersItsLevelsAndMarksTheLastFromTheSecondZoneOn) {
     BootToMenu();
     const auto marks = [&] {

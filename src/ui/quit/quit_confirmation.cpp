@@ -24,6 +24,7 @@ void ExitConfirmationPopup::OnCreate() {
 
 void ExitConfirmationPopup::OnFrame() {
     if (!GetRuntime().Input().KeyWentDown(Key::Escape) || !Common::HardwareButton::IsActive()) return;
+    if (!_isShown) _wasPaused = _pauseService->IsPaused();
     SetShown(true);
     _analyticsService->TrackCustomEvent("QUIT_SCREEN_SHOWN");
     _pauseService->SetPause(true);
@@ -38,9 +39,10 @@ void ExitConfirmationPopup::Exit() {
     GetRuntime().Quit();
 }
 
+/// A player who had paused before asking goes back to the pause, not into the fight.
 void ExitConfirmationPopup::Cancel() {
     SetShown(false);
-    _pauseService->SetPause(false);
+    _pauseService->SetPause(_wasPaused);
 }
 
 void ExitConfirmationPopup::SetShown(bool shown) {

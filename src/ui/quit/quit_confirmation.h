@@ -33,6 +33,7 @@ private:
     IAnalyticsService* _analyticsService = nullptr;
     PauseService* _pauseService = nullptr;
     bool _isShown = false;
+    bool _wasPaused = false;
 };
 
 /// Answers the back key with a dialog, while the window around it is open.
