@@ -1,6 +1,6 @@
 #include "enemies/enemy_linkers.h"
 
-#include "enemies/enemy_config.h"
+#include "core/combat/enemy_config.h"
 #include "enemies/ragdoll/bones.h"
 #include "engine/navigation/nav_agent.h"
 

@@ -1,7 +1,7 @@
 #include "enemies/ragdoll/ragdoll_behaviour.h"
 
+#include "core/combat/pushes.h"
 #include "force/grab/force_grab_config.h"
-#include "force/pushes.h"
 
 namespace Pevrane {
 namespace {

@@ -1,10 +1,11 @@
 #include "force/frenzy/frenzy_system.h"
 
+#include "core/combat/harm.h"
+#include "core/combat/pushes.h"
 #include "core/levels/level_service.h"
 #include "core/loop/systems.h"
 #include "engine/physics/physics_world.h"
 #include "force/frenzy/frenzy_config.h"
-#include "force/pushes.h"
 #include "force/swipe/force_swipe_config.h"
 #include "force/targets.h"
 #include "publisher/analytics/analytics_service.h"
@@ -99,12 +100,11 @@ private:
         if (entity.isDestructible()) entity.isTornApart(true);
 
         if (entity.hasHealth()) {
-            entity.ReplaceHealth(entity.health().value - 1);
+            Damage(entity, 1, HealthFloor::None);
         } else if (entity.isEnemy() || entity.isCorpse()) {
-            entity.ReplaceForce(force * impulseShare, ForceMode::Impulse, /*useGravity=*/true, /*resetVelocity=*/true,
-                                /*useRandomization=*/false);
+            PushRagdoll(entity, force * impulseShare, {.mode = ForceMode::Impulse, .fromRest = true});
             if (!entity.isEnemy()) return;
-            entity.isDead(true);
+            Kill(entity);
             entity.isFrenzyVictim(true);
         } else {
             Dislodge(entity);

@@ -1,18 +1,19 @@
 #include "force/grab/force_grab_systems.h"
 
+#include "core/combat/harm.h"
+#include "core/combat/owner.h"
+#include "core/combat/pushes.h"
+#include "core/input/camera_service.h"
 #include "core/levels/level_service.h"
 #include "core/state/game_state_reactions.h"
-#include "enemies/owner.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "force/grab/force_grab_config.h"
 #include "force/grab/grab_release_systems.h"
 #include "force/power_object.h"
-#include "force/pushes.h"
 #include "force/swipe/force_swipe_config.h"
 #include "force/targets.h"
-#include "player/camera/camera_service.h"
 #include "publisher/analytics/analytics_service.h"
 
 namespace Pevrane {
@@ -184,8 +185,7 @@ private:
         Dislodge(entity);
 
         if (entity.isCorpse()) {
-            entity.ReplaceForce(Vector3(0), ForceMode::Acceleration, /*useGravity=*/false, /*resetVelocity=*/true,
-                                /*useRandomization=*/false);
+            Suspend(entity);
         } else {
             Rigidbody& body = BodyOf(entity);
             body.SetUseGravity(false);
@@ -303,7 +303,7 @@ private:
             BodyOf(entity).SetAngularVelocity(Vector3(0));
             Launch(BodyOf(entity), acceleration);
         } else if (!entity.hasArmoured()) {
-            entity.isDead(true);
+            Kill(entity);
             Fling(entity, acceleration * 2.0f);
         }
     }

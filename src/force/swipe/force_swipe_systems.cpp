@@ -1,19 +1,20 @@
 #include "force/swipe/force_swipe_systems.h"
 
+#include "core/combat/enemy_config.h"
+#include "core/combat/harm.h"
+#include "core/combat/owner.h"
+#include "core/combat/projectiles.h"
+#include "core/combat/pushes.h"
+#include "core/input/camera_service.h"
 #include "core/levels/level_service.h"
 #include "core/state/game_state_reactions.h"
-#include "enemies/enemy_config.h"
-#include "enemies/owner.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "force/power_object.h"
-#include "force/pushes.h"
 #include "force/swipe/corridor.h"
 #include "force/swipe/force_swipe_config.h"
 #include "force/targets.h"
-#include "player/camera/camera_service.h"
 #include "publisher/analytics/analytics_service.h"
-#include "weapons/projectiles.h"
 
 namespace Pevrane {
 namespace {
@@ -251,7 +252,7 @@ private:
         } else if (target.isTurret()) {
             Stun(target, direction);
         } else if (IsMovedAsRagdoll(target)) {
-            if (target.isEnemy()) KillOpenly(target);
+            if (target.isEnemy()) Kill(target, Alarm::Group);
             Fling(target, Blow(direction) * ragdollShare);
         } else {
             Scatter(target, direction);
@@ -269,10 +270,10 @@ private:
     void Shove(GameEntity& target, Vector3 alongGround) {
         BodyOf(target).AddForce(alongGround * _config->forcePushable, ForceMode::Acceleration);
         if (target.hasHealth() && !target.isImmune()) {
-            target.ReplaceHealth(target.health().value - (target.hasBoss() ? _enemyConfig->bosses.swipeDamage : 1));
+            Damage(target, target.hasBoss() ? _enemyConfig->bosses.swipeDamage : 1, HealthFloor::None);
         }
         if (target.isSumo() && !target.hasHitResistance()) {
-            KillOpenly(target);
+            Kill(target, Alarm::Group);
             Fling(target, Blow(alongGround) * ragdollShare);
         }
     }
@@ -281,7 +282,7 @@ private:
         const TurretsConfig& turrets = _enemyConfig->turrets;
         turret.ReplaceShootInterval(_time->ScaledTime(), turrets.stunAfterSwipeTime);
         Fling(turret, Blow(direction) * turretShare);
-        if (turret.hasHealth()) turret.ReplaceHealth(std::max(turret.health().value - turrets.swipeDamage, 0.0f));
+        if (turret.hasHealth()) Damage(turret, turrets.swipeDamage, HealthFloor::Zero);
     }
 
     void Scatter(GameEntity& prop, Vector3 direction) {
