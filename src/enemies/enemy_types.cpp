@@ -17,8 +17,7 @@ void RegisterEnemyTypes(TypeRegistry& types) {
               AddEnemyAbductorComponent, AddHiddenComponent, AddCustomRotationComponent, AddGrabInstantKillComponent,
               AddPushableComponent, AddSumoComponent, AddSumoResistanceComponent, AddArmouredComponent>();
     types.Add<AddEnemyGroupIdComponent, AddEnemyIdComponent, AddAwakeTimestampComponent, AddNavAgentComponent,
-              AddRagdollComponent, AddHitResistanceComponent, AddHostageTakenComponent, AddHiddenEnemyGroupsComponent,
-              AddArmourComponent>();
+              AddHitResistanceComponent, AddHostageTakenComponent, AddHiddenEnemyGroupsComponent, AddArmourComponent>();
 
     types.Add<EnableOnArmourRemoval, SetRotationOnArmourRemoved>();
     types.Add<RagdollBehaviour, RagdollGetUpBehaviour, GetUpAfterGrabBehaviour>();

@@ -16,11 +16,9 @@ namespace {
 constexpr float bulletCarry = 0.75f;
 constexpr float obstacleCarry = 0.5f;
 
-/// A ragdoll flies with its first bone, while its main body stays behind.
+/// A ragdoll flies with its hips, while its main body stays behind.
 Vector3 VelocityOf(const GameEntity& object) {
-    if (object.hasRagdoll() && !object.ragdoll().rigidbodies.empty()) {
-        return object.ragdoll().rigidbodies.front()->Velocity();
-    }
+    if (object.hasRagdoll()) return object.ragdoll().hips->Velocity();
     return object.hasRigidBody() ? object.rigidBody().value->Velocity() : Vector3(0);
 }
 

@@ -8,25 +8,24 @@ namespace {
 
 constexpr float widestNoise = 30;  ///< degrees
 
-/// A grab holds a figure by its hips and its spine, and the limbs trail after.
-float PullWeight(std::size_t bone) {
-    constexpr std::size_t hips = 0;
-    constexpr std::size_t spine = 5;
-    return bone == hips || bone == spine ? 0.5f : 0.05f;
-}
-
 }  // namespace
 
 void RagdollBehaviour::Describe(Description<RagdollBehaviour>& type) {
+    type.Field("mainBody", &RagdollBehaviour::mainBody).Required();
+    type.Field("hips", &RagdollBehaviour::hips);
+    type.Field("spine", &RagdollBehaviour::spine);
     type.Field("collisionDetectionMode", &RagdollBehaviour::collisionDetectionMode);
     type.Field("keepsHeading", &RagdollBehaviour::keepsHeading);
     type.Inject(&RagdollBehaviour::_grabConfig);
 }
 
 void RagdollBehaviour::OnLinked(GameEntity& entity) {
-    _mainBody = Object().FindInParents<Rigidbody>();
+    // The part that all enemies share cannot name them, since the figure that has them comes with each kind.
+    if (!hips || !spine)
+        throw ContentError(Object().Origin(), "the ragdoll {} names no hips or spine", Object().Path());
     _animator = Object().FindInChildren<Animator>();
-    _bones = BonesOf(Object(), _mainBody.Get());
+    _bones = BonesOf(Object(), mainBody.Get());
+    entity.AddRagdoll(_bones, hips);
     for (const Ref<Rigidbody>& bone : _bones) {
         bone->SetDetectionMode(collisionDetectionMode);
         SetLoose(*bone, false);
@@ -38,7 +37,7 @@ void RagdollBehaviour::OnLinked(GameEntity& entity) {
 }
 
 void RagdollBehaviour::FreeRagdoll() {
-    if (_mainBody) _mainBody->SetFrozen({});
+    if (mainBody) mainBody->SetFrozen({});
     if (_animator) _animator->SetEnabled(false);
 }
 
@@ -60,6 +59,10 @@ void RagdollBehaviour::AddForce(GameEntity& entity, Vector3 force, bool useGravi
     if (useGravity && entity.hasForceToTarget()) entity.RemoveForceToTarget();
 }
 
+float RagdollBehaviour::PullWeight(const Rigidbody& bone) const {
+    return &bone == hips.Get() || &bone == spine.Get() ? 0.5f : 0.05f;
+}
+
 Vector3 RagdollBehaviour::NoiseFor(Vector3 force) const {
     const Vector3 noise = AddNoiseOnAngle(GetRuntime().Random(), 0, widestNoise);
     if (!keepsHeading) return noise;
@@ -67,11 +70,12 @@ Vector3 RagdollBehaviour::NoiseFor(Vector3 force) const {
 }
 
 void RagdollBehaviour::OnForceToTarget(GameEntity& entity, Vector3 target) {
-    for (std::size_t i = 0; i < _bones.size(); ++i) {
-        Rigidbody& bone = *_bones[i];
+    for (const Ref<Rigidbody>& each : _bones) {
+        Rigidbody& bone = *each;
         SetLoose(bone, true);
         bone.SetUseGravity(false);
-        const Vector3 pull = (target - bone.Position()) * PullWeight(i) * _grabConfig->attractionAccelerationForRagdoll;
+        const Vector3 pull =
+            (target - bone.Position()) * PullWeight(bone) * _grabConfig->attractionAccelerationForRagdoll;
         Launch(bone, ClampLength(pull, _grabConfig->attractionLimitForRagdoll));
     }
     entity.RemoveForceToTarget();

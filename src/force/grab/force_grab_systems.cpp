@@ -321,8 +321,7 @@ private:
         Vector3 sum(0);
         float count = 0;
         for (const GameEntity& entity : _grabbed) {
-            const bool hasBones = entity.hasRagdoll() && !entity.ragdoll().rigidbodies.empty();
-            sum += (hasBones ? *entity.ragdoll().rigidbodies.front() : BodyOf(entity)).CentreOfMass();
+            sum += (entity.hasRagdoll() ? *entity.ragdoll().hips : BodyOf(entity)).CentreOfMass();
             ++count;
         }
         if (count > 0) _contexts.game.forceGrabVisualizationEntity()->transform().instance->SetPosition(sum / count);
