@@ -2,6 +2,7 @@
 
 #include "core/combat/harm.h"
 #include "core/combat/pushes.h"
+#include "core/contacts/hit_buffer.h"
 #include "core/levels/level_service.h"
 #include "core/loop/systems.h"
 #include "engine/physics/physics_world.h"
@@ -79,8 +80,8 @@ private:
 
     /// A body is pushed once for each of its colliders in range.
     void Blast(Vector3 centre, float charge) {
-        for (const Collider* collider :
-             _physics->CollidersInSphere(centre, _config->RangeAt(charge), _colliders, _swipeConfig->swipeableLayer)) {
+        for (const Collider* collider : _colliders.Kept(_physics->CollidersInSphere(
+                 centre, _config->RangeAt(charge), _colliders, _swipeConfig->swipeableLayer))) {
             GameEntity& entity = EntityWith(*collider);
             if (!entity.isSwipeable() || !HasLiveBody(entity) || !IsInSight(entity, centre)) continue;
             const Vector3 away = Flattened(BodyOf(entity).Position() - centre);
@@ -118,7 +119,7 @@ private:
     const FrameTimer* _time = nullptr;
     IAnalyticsService* _analytics = nullptr;
     const LevelService* _levels = nullptr;
-    std::array<Collider*, 200> _colliders{};
+    HitBuffer<Collider*> _colliders{"The frenzy", 200};
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/combat/harm.h"
 #include "core/combat/owner.h"
 #include "core/combat/pushes.h"
+#include "core/contacts/hit_buffer.h"
 #include "core/input/camera_service.h"
 #include "core/levels/level_service.h"
 #include "core/state/game_state_reactions.h"
@@ -140,8 +141,8 @@ private:
 
     bool GrabSurroundingObjects(Vector3 point) {
         bool grabbedAny = false;
-        for (const Collider* collider :
-             _physics->CollidersInSphere(point, _config->grabRadius, _colliderBuffer, _config->grabbableLayer)) {
+        for (const Collider* collider : _colliderBuffer.Kept(
+                 _physics->CollidersInSphere(point, _config->grabRadius, _colliderBuffer, _config->grabbableLayer))) {
             GameEntity& entity = EntityWith(*collider);
             if (entity.isGrabResistant()) continue;
             if (entity.isAttractable()) {
@@ -201,7 +202,7 @@ private:
     const FrameTimer* _time = nullptr;
     IAnalyticsService* _analytics = nullptr;
     const LevelService* _levels = nullptr;
-    std::array<Collider*, 50> _colliderBuffer{};
+    HitBuffer<Collider*> _colliderBuffer{"The grab", 50};
 };
 
 class MoveGrabTargetSystem final : public GrabPhaseSystem {
@@ -280,8 +281,8 @@ private:
     void WhileGrabbing(GameEntity& grab) override {
         if (!_config->isOuterForce) return;
         const Vector3 centre = BodyOf(grab).Position();
-        for (const Collider* collider :
-             _physics->CollidersInSphere(centre, _config->outerForceRadius, _outerColliders, _config->grabbableLayer)) {
+        for (const Collider* collider : _outerColliders.Kept(_physics->CollidersInSphere(
+                 centre, _config->outerForceRadius, _outerColliders, _config->grabbableLayer))) {
             GameEntity& entity = EntityWith(*collider);
             const Vector3 position = collider->GetTransform().Position();
             const Vector3 outward = position - centre;
@@ -308,7 +309,7 @@ private:
         }
     }
 
-    std::array<Collider*, 50> _outerColliders{};
+    HitBuffer<Collider*> _outerColliders{"The grab's outer force", 50};
 };
 
 class ForceGrabVisualizationMovementSystem final : public GrabPhaseSystem {

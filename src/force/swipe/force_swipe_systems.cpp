@@ -5,6 +5,7 @@
 #include "core/combat/owner.h"
 #include "core/combat/projectiles.h"
 #include "core/combat/pushes.h"
+#include "core/contacts/hit_buffer.h"
 #include "core/input/camera_service.h"
 #include "core/levels/level_service.h"
 #include "core/state/game_state_reactions.h"
@@ -85,12 +86,12 @@ protected:
 
     /// Adds the entity of each collider in the corridor that counts to the stroke's targets.
     template <class Counts>
-    void DetectSwipeablesInSphereCast(const Corridor& corridor, float radius, std::span<CastHit> buffer,
+    void DetectSwipeablesInSphereCast(const Corridor& corridor, float radius, HitBuffer<CastHit>& buffer,
                                       Counts counts) {
         GameContext& game = _contexts.game;
         _targets = game.swipeablesAffectedByForce().collection;
-        for (const CastHit& hit : _physics->CastSphereAll({corridor.start, corridor.Direction()}, radius,
-                                                          corridor.Span(), buffer, _config->swipeableLayer)) {
+        for (const CastHit& hit : buffer.Kept(_physics->CastSphereAll(
+                 {corridor.start, corridor.Direction()}, radius, corridor.Span(), buffer, _config->swipeableLayer))) {
             GameEntity& entity = EntityWith(*hit.collider);
             if (counts(entity, *hit.collider)) _targets.Add(&entity);
         }
@@ -190,7 +191,7 @@ private:
 
     static constexpr Vector3 _groundCheckOffset{0, 0.5f, 0};
     static constexpr Vector3 _groundOffset{0, 0.05f, 0};
-    std::array<CastHit, 50> _swipeForceHits;
+    HitBuffer<CastHit> _swipeForceHits{"The swipe's corridor", 50};
 };
 
 class DetectSwipeableFromPlayerSystem final : public DetectSwipeableSystem {
@@ -211,7 +212,7 @@ private:
         Cast(corridor, direction);
     }
 
-    std::array<CastHit, 30> _swipeForceHits;
+    HitBuffer<CastHit> _swipeForceHits{"The swipe's corridor from the player", 30};
 };
 
 class PushSwipeableSystem final : public GameReaction {
