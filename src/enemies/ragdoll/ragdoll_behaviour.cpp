@@ -21,8 +21,9 @@ void RagdollBehaviour::Describe(Description<RagdollBehaviour>& type) {
 
 void RagdollBehaviour::OnLinked(GameEntity& entity) {
     // The part that all enemies share cannot name them, since the figure that has them comes with each kind.
-    if (!hips || !spine)
+    if (!hips || !spine) {
         throw ContentError(Object().Origin(), "the ragdoll {} names no hips or spine", Object().Path());
+    }
     _animator = Object().FindInChildren<Animator>();
     _bones = BonesOf(Object(), mainBody.Get());
     entity.AddRagdoll(_bones, hips);
@@ -43,20 +44,20 @@ void RagdollBehaviour::FreeRagdoll() {
 
 void RagdollBehaviour::OnForce(GameEntity& entity, Vector3 value, ForceMode forceMode, bool useGravity,
                                bool resetVelocity, bool useRandomization) {
-    AddForce(entity, value, useGravity, resetVelocity, useRandomization, forceMode);
+    Push(entity, value,
+         {.mode = forceMode, .fromRest = resetVelocity, .scattered = useRandomization, .weightless = !useGravity});
 }
 
-void RagdollBehaviour::AddForce(GameEntity& entity, Vector3 force, bool useGravity, bool resetVelocity,
-                                bool useRandomization, ForceMode forceMode) {
+void RagdollBehaviour::Push(GameEntity& entity, Vector3 push, Flight flight) {
     for (const Ref<Rigidbody>& bone : _bones) {
         SetLoose(*bone, true);
-        bone->SetUseGravity(useGravity);
-        if (resetVelocity) bone->SetVelocity(Vector3(0));
-        bone->AddForce(useRandomization ? force + NoiseFor(force) * Length(force) : force, forceMode);
+        bone->SetUseGravity(!flight.weightless);
+        if (flight.fromRest) bone->SetVelocity(Vector3(0));
+        bone->AddForce(flight.scattered ? push + NoiseFor(push) * Length(push) : push, flight.mode);
     }
     if (entity.hasForce()) entity.RemoveForce();
     // The last pull of a grab can reach the same frame as the throw, and would leave the body weightless.
-    if (useGravity && entity.hasForceToTarget()) entity.RemoveForceToTarget();
+    if (!flight.weightless && entity.hasForceToTarget()) entity.RemoveForceToTarget();
 }
 
 float RagdollBehaviour::PullWeight(const Rigidbody& bone) const {

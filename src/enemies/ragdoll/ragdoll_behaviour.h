@@ -7,6 +7,7 @@
 namespace Pevrane {
 
 class ForceGrabConfig;
+struct Flight;
 
 /// Takes a figure's bones from its animator when it dies or is grabbed, and passes its entity's forces on to them.
 /// Gives the entity its Ragdoll.
@@ -26,9 +27,8 @@ public:
 
     /// The bones keep their pose until a force arrives.
     void FreeRagdoll();
-    /// Gives every bone the whole force, and takes the Force off the entity.
-    void AddForce(GameEntity& entity, Vector3 force, bool useGravity, bool resetVelocity, bool useRandomization,
-                  ForceMode forceMode);
+    /// Gives every bone the whole push, and takes the Force off the entity.
+    void Push(GameEntity& entity, Vector3 push, Flight flight);
 
     Ref<Rigidbody> mainBody;  ///< what moves the figure while the animator does
     Ref<Rigidbody> hips;      ///< the bone that stands for the whole body, which a grab holds with the spine
