@@ -1,5 +1,6 @@
 #include "core/contacts/hit_buffer.h"
 
+#include "engine/physics/physics_types.h"
 #include "engine/physics/physics_world.h"
 #include "support/scene_test.h"
 
@@ -9,7 +10,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using HitBufferTest = SceneTest;
+class HitBufferTest : public SceneTest {
+protected:
+    HitBufferTest() { RegisterPhysicsTypes(types); }
+};
 
 TEST_F(HitBufferTest, SaysOnceThatAQueryFilledIt) {
     if (!Common::PvnLogger::isCompiledIn) GTEST_SKIP() << "the debug log is compiled out of this build";
