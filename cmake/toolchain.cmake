@@ -9,7 +9,6 @@ find_package(PkgConfig REQUIRED)
 # Designated initialisers leave out fields on purpose. Fused multiply-adds would make results differ by processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT $<$<BOOL:${DEBUG_LOG}>:DEBUG_LOG>)
-include_directories(${PROJECT_SOURCE_DIR}/src)
 
 if(SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all

@@ -2,6 +2,7 @@
 
 #include "core/boot/boot_loading_screen_view.h"
 #include "core/boot/boot_strapper.h"
+#include "core/combat/enemy_config.h"
 #include "core/contacts/collision_events_detector.h"
 #include "core/entities/common_linkers.h"
 #include "core/input/surface_detectors.h"
@@ -26,6 +27,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<DirectionInputDetector, DisplacementInputDetector, DragInputDetector>();
     types.Add<Signal, ParamSignal, SignalButton, SignalEvent, SignalWindow, ActivateOnSignal, InvokeOnSignal>();
     types.Add<MoveInOutAnimation>();
+    types.Add<EnemyConfig>();
 }
 
 }  // namespace Pevrane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/owner.h"
+#include "core/combat/owner.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigidbody.h"
 

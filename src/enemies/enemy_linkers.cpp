@@ -1,7 +1,6 @@
 #include "enemies/enemy_linkers.h"
 
-#include "enemies/enemy_config.h"
-#include "enemies/ragdoll/bones.h"
+#include "core/combat/enemy_config.h"
 #include "engine/navigation/nav_agent.h"
 
 namespace Pevrane {
@@ -45,10 +44,6 @@ void AddAwakeTimestampComponent::OnEntityCreated(Contexts&, SceneObjectEntity& l
 
 void AddNavAgentComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
     link.Entity()->AddNavAgent(&Object().Get<NavAgent>());
-}
-
-void AddRagdollComponent::OnEntityCreated(Contexts&, SceneObjectEntity& link) {
-    link.Entity()->AddRagdoll(BonesOf(Object(), Object().Find<Rigidbody>()));
 }
 
 void AddHitResistanceComponent::Describe(Description<AddHitResistanceComponent>& type) {

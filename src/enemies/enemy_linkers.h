@@ -64,11 +64,6 @@ public:
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& link) override;
 };
 
-class AddRagdollComponent final : public Linker {
-public:
-    void OnEntityCreated(Contexts& contexts, SceneObjectEntity& link) override;
-};
-
 class AddHitResistanceComponent final : public Linker {
 public:
     static void Describe(Description<AddHitResistanceComponent>& type);

@@ -1,13 +1,14 @@
 #include "enemies/enemy_systems.h"
 
+#include "core/combat/enemy_config.h"
+#include "core/combat/harm.h"
+#include "core/combat/pushes.h"
 #include "enemies/armour/armour_systems.h"
 #include "enemies/enemy_access.h"
-#include "enemies/enemy_config.h"
 #include "enemies/fight/hit_systems.h"
 #include "enemies/fight/pursuit_systems.h"
 #include "enemies/fight/wake_systems.h"
 #include "engine/physics/physics_world.h"
-#include "force/pushes.h"
 
 namespace Pevrane {
 namespace {
@@ -51,7 +52,7 @@ private:
         const auto ground = _physics->CastRay({position + _checkOffset, -Axis::up}, _config->groundDistanceToDie,
                                               _config->enemyGroundLayer);
         if (!ground) {
-            enemy.isDead(true);
+            Kill(enemy);
             return Hurl(enemy, -Axis::up * _config->enemyGravity);
         }
         const float height = std::max(ground->point.y, position.y - _config->enemyGravity * _timer->FixedStep());
@@ -99,7 +100,7 @@ private:
             if (const Ref<GameEntity> group = GroupOf(enemy)) _liveEnemyGroups.Add(group);
         }
         for (GameEntity& group : _groups) {
-            if (!_liveEnemyGroups.Contains(&group)) group.isDead(true);
+            if (!_liveEnemyGroups.Contains(&group)) Kill(group);
         }
     }
 

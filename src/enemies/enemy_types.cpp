@@ -1,7 +1,6 @@
 #include "enemies/enemy_types.h"
 
 #include "enemies/armour/armour_behaviours.h"
-#include "enemies/enemy_config.h"
 #include "enemies/enemy_linkers.h"
 #include "enemies/ragdoll/get_up.h"
 #include "enemies/ragdoll/ragdoll_behaviour.h"
@@ -14,14 +13,11 @@
 namespace Pevrane {
 
 void RegisterEnemyTypes(TypeRegistry& types) {
-    types.Add<EnemyConfig>();
-
     types.Add<AddEnemyComponent, AddEnemyGroupComponent, AddRunnerComponent, AddShooterComponent,
               AddEnemyAbductorComponent, AddHiddenComponent, AddCustomRotationComponent, AddGrabInstantKillComponent,
               AddPushableComponent, AddSumoComponent, AddSumoResistanceComponent, AddArmouredComponent>();
     types.Add<AddEnemyGroupIdComponent, AddEnemyIdComponent, AddAwakeTimestampComponent, AddNavAgentComponent,
-              AddRagdollComponent, AddHitResistanceComponent, AddHostageTakenComponent, AddHiddenEnemyGroupsComponent,
-              AddArmourComponent>();
+              AddHitResistanceComponent, AddHostageTakenComponent, AddHiddenEnemyGroupsComponent, AddArmourComponent>();
 
     types.Add<EnableOnArmourRemoval, SetRotationOnArmourRemoved>();
     types.Add<RagdollBehaviour, RagdollGetUpBehaviour, GetUpAfterGrabBehaviour>();

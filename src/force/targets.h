@@ -38,20 +38,4 @@ inline bool IsMovedAsRagdoll(const GameEntity& entity) {
     return entity.isEnemy() || entity.isCorpse() || entity.hasRagdoll();
 }
 
-/// Takes from its hit resistance, which goes altogether when none is left.
-inline void WearDown(GameEntity& entity, float damage) {
-    const float left = static_cast<float>(entity.hitResistance().value) - damage;
-    if (left > 0) {
-        entity.ReplaceHitResistance(static_cast<int>(left));
-    } else {
-        entity.RemoveHitResistance();
-    }
-}
-
-/// A kill that also rouses the victim's group.
-inline void KillOpenly(GameEntity& enemy) {
-    enemy.isDead(true);
-    enemy.isAggro(true);
-}
-
 }  // namespace Pevrane

@@ -1,7 +1,8 @@
 #include "player/player_fixed_systems.h"
 
+#include "core/combat/harm.h"
+#include "core/input/camera_service.h"
 #include "engine/physics/character_controller.h"
-#include "player/camera/camera_service.h"
 #include "player/path/auto_movement_systems.h"
 #include "player/player_system.h"
 
@@ -35,7 +36,7 @@ public:
         for (GameEntity& hitter : _hitters) {
             if (!hitter.isEnemy() || hitter.isDead() || hitter.hitTimestamp().value >= _frameTimer->ScaledTime())
                 continue;
-            Player()->isDead(true);
+            Kill(*Player());
             hitter.RemoveHitTimestamp();
             return;
         }
@@ -52,7 +53,7 @@ public:
 private:
     bool FilterTriggerEntity(GameEntity& entity) override { return entity.isBullet() && !entity.isRicochet(); }
     void Execute(InputEntity&, GameEntity& player, GameEntity&) override {
-        if (IsGameplay(_contexts) && DiesAtOnce(*_playerConfig)) player.isDead(true);
+        if (IsGameplay(_contexts) && DiesAtOnce(*_playerConfig)) Kill(player);
     }
 };
 

@@ -1,14 +1,14 @@
 #include "weapons/gun_behaviours.h"
 
 #include "common/pools/object_pool_service.h"
+#include "core/combat/owner.h"
+#include "core/combat/projectiles.h"
+#include "core/combat/pushes.h"
 #include "core/state/game_state.h"
-#include "enemies/owner.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/trail_renderer.h"
-#include "force/pushes.h"
 #include "weapons/gun_config.h"
-#include "weapons/projectiles.h"
 
 namespace Pevrane {
 namespace {

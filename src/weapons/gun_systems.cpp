@@ -1,8 +1,8 @@
 #include "weapons/gun_systems.h"
 
 #include "common/pools/object_pool_service.h"
+#include "core/combat/owner.h"
 #include "core/loop/systems.h"
-#include "enemies/owner.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
 #include "weapons/gun_config.h"

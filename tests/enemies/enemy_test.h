@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/enemy_config.h"
+#include "core/combat/enemy_config.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "force/grab/force_grab_config.h"

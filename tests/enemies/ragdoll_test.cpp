@@ -1,7 +1,7 @@
+#include "core/combat/pushes.h"
 #include "enemies/enemy_test.h"
 #include "enemies/ragdoll/get_up.h"
 #include "feedback/slow_motion/slow_motion_config.h"
-#include "force/pushes.h"
 
 namespace Pevrane {
 namespace {

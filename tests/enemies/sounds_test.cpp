@@ -1,8 +1,8 @@
+#include "core/combat/pushes.h"
 #include "enemies/enemy_test.h"
 #include "enemies/views/enemy_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "feedback/sound/sound_config.h"
-#include "force/pushes.h"
 
 namespace Pevrane {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/enemy_config.h"
+#include "core/combat/enemy_config.h"
 #include "feedback/slow_motion/slow_motion_config.h"
 #include "force/grab/force_grab_config.h"
 #include "force/swipe/force_swipe_config.h"

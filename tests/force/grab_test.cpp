@@ -1,6 +1,6 @@
+#include "core/combat/pushes.h"
 #include "core/state/game_state_service.h"
 #include "force/force_test.h"
-#include "force/pushes.h"
 
 namespace Pevrane {
 namespace {

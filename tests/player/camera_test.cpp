@@ -1,7 +1,7 @@
+#include "core/input/camera_service.h"
 #include "engine/render/cameras/camera_director.h"
 #include "player/camera/camera_aim_target.h"
 #include "player/camera/camera_config.h"
-#include "player/camera/camera_service.h"
 #include "player/player_test.h"
 
 namespace Pevrane {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/pools/object_pool_service.h"
+#include "core/combat/enemy_config.h"
 #include "core/state/game_state_service.h"
-#include "enemies/enemy_config.h"
 #include "engine/physics/rigidbody.h"
 #include "force/swipe/force_swipe_config.h"
 #include "player/player_config.h"

@@ -5,10 +5,11 @@
 
 #include "allocations.h"
 #include "common/pools/object_pool_service.h"
+#include "core/combat/harm.h"
+#include "core/combat/pushes.h"
 #include "core/levels/level_service.h"
 #include "core/state/game_state_service.h"
 #include "engine/physics/physics_world.h"
-#include "force/pushes.h"
 #include "force/targets.h"
 #include "session/session.h"
 #include "weapons/gun_config.h"
@@ -76,7 +77,7 @@ public:
         GameContext& game = _game->GetContexts().game;
         for (GameEntity& enemy : game.GetGroup(GameMatcher::Enemy)) _figures.emplace_back(&enemy);
         for (GameEntity& prop : game.GetGroup(GameMatcher::Obstacle)) _props.emplace_back(&BodyOf(prop));
-        for (const Ref<GameEntity>& enemy : _figures) KillOpenly(*enemy);
+        for (const Ref<GameEntity>& enemy : _figures) Kill(*enemy, Alarm::Group);
         _physics.Solving().Add(
             [this](bool starting) { _inSolver = starting ? _inSolver - Cost::SoFar() : _inSolver + Cost::SoFar(); });
         // A wilder start takes every pool and list to its full size, while the slow motion of the last kill passes.

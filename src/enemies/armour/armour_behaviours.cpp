@@ -1,6 +1,6 @@
 #include "enemies/armour/armour_behaviours.h"
 
-#include "enemies/owner.h"
+#include "core/combat/owner.h"
 #include "enemies/ragdoll/ragdoll_behaviour.h"
 #include "engine/tween/tweens.h"
 

@@ -1,9 +1,9 @@
 #include "enemies/armour/armour_systems.h"
 
+#include "core/combat/enemy_config.h"
+#include "core/combat/pushes.h"
+#include "core/input/camera_service.h"
 #include "enemies/enemy_access.h"
-#include "enemies/enemy_config.h"
-#include "force/pushes.h"
-#include "player/camera/camera_service.h"
 
 namespace Pevrane {
 namespace {

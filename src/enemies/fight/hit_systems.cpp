@@ -1,11 +1,13 @@
 #include "enemies/fight/hit_systems.h"
 
+#include "core/combat/enemy_config.h"
+#include "core/combat/harm.h"
+#include "core/combat/projectiles.h"
+#include "core/combat/pushes.h"
 #include "core/contacts/contact_systems.h"
-#include "enemies/enemy_config.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "player/player_config.h"
-#include "weapons/projectiles.h"
 
 namespace Pevrane {
 namespace {
@@ -14,18 +16,17 @@ namespace {
 constexpr float bulletCarry = 0.75f;
 constexpr float obstacleCarry = 0.5f;
 
-/// A ragdoll flies with its first bone, while its main body stays behind.
+/// A ragdoll flies with its hips, while its main body stays behind.
 Vector3 VelocityOf(const GameEntity& object) {
-    if (object.hasRagdoll() && !object.ragdoll().rigidbodies.empty()) {
-        return object.ragdoll().rigidbodies.front()->Velocity();
-    }
+    if (object.hasRagdoll()) return object.ragdoll().hips->Velocity();
     return object.hasRigidBody() ? object.rigidBody().value->Velocity() : Vector3(0);
 }
 
-void KnockDead(GameEntity& enemy, Vector3 velocity, bool useRandomization) {
-    enemy.isDead(true);
-    enemy.ReplaceForce(velocity, ForceMode::VelocityChange, /*useGravity=*/true, /*resetVelocity=*/false,
-                       useRandomization);
+/// The victim flies on with a share of its killer's speed, tumbling after a bullet and in one piece after a thrown
+/// thing.
+void KnockDead(GameEntity& enemy, Vector3 velocity, bool tumbles) {
+    Kill(enemy);
+    PushRagdoll(enemy, velocity, {.mode = ForceMode::VelocityChange, .scattered = tumbles});
 }
 
 class EnemyBulletDetectionSystem final : public TriggerReactiveSystem {
@@ -38,7 +39,7 @@ private:
 
     void Execute(InputEntity&, GameEntity& enemy, GameEntity& bullet) override {
         if (!IsGameplay(_contexts) || IsBulletproof(enemy)) return;
-        KnockDead(enemy, VelocityOf(bullet) * bulletCarry, /*useRandomization=*/true);
+        KnockDead(enemy, VelocityOf(bullet) * bulletCarry, /*tumbles=*/true);
         bullet.isRicochet(true);
     }
 
@@ -60,8 +61,8 @@ protected:
     bool IsDeadly(const GameEntity& object) const {
         return LengthSquared(VelocityOf(object)) > _config->obstacleKillSpeedSqr;
     }
-    static void Kill(GameEntity& enemy, const GameEntity& object) {
-        KnockDead(enemy, VelocityOf(object) * obstacleCarry, /*useRandomization=*/false);
+    static void KillWith(GameEntity& enemy, const GameEntity& object) {
+        KnockDead(enemy, VelocityOf(object) * obstacleCarry, /*tumbles=*/false);
     }
 
     const EnemyConfig* _config = nullptr;
@@ -92,9 +93,9 @@ private:
         if (!enemy.isAggro() || IsProtected(enemy)) return;
 
         if (enemy.hasHealth()) {
-            enemy.ReplaceHealth(enemy.health().value - Damage(enemy, contact));
+            Damage(enemy, DamageOf(enemy, contact), HealthFloor::None);
         } else if (IsDeadly(object)) {
-            Kill(enemy, object);
+            KillWith(enemy, object);
         }
     }
 
@@ -102,7 +103,7 @@ private:
         return enemy.hasHostageTaken() || enemy.hasArmoured() || enemy.hasHitResistance() || enemy.isImmune();
     }
 
-    float Damage(const GameEntity& enemy, const InputEntity& contact) const {
+    float DamageOf(const GameEntity& enemy, const InputEntity& contact) const {
         if (!enemy.hasBoss() || !contact.hasHitCollider()) return 1;
         const Vector3 size = contact.hitCollider().value->WorldBounds().Size();
         return _config->bosses.throwObstacleDamage.Evaluate(size.x * size.y * size.z);
@@ -119,12 +120,8 @@ private:
         enemy.isAggro(true);
         if (enemy.hasArmoured() || !CountsAsNewHit(enemy, object) || !IsDeadly(object)) return;
 
-        if (const int hitsLeft = enemy.hitResistance().value - 1; hitsLeft > 0) {
-            enemy.ReplaceHitResistance(hitsLeft);
-        } else {
-            enemy.RemoveHitResistance();
-            Kill(enemy, object);
-        }
+        WearDown(enemy, 1);
+        if (!enemy.hasHitResistance()) KillWith(enemy, object);
         if (object.isBullet()) SpendBullet(enemy, object);
     }
 

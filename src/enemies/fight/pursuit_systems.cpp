@@ -1,8 +1,8 @@
 #include "enemies/fight/pursuit_systems.h"
 
+#include "core/combat/enemy_config.h"
 #include "core/loop/systems.h"
 #include "enemies/enemy_access.h"
-#include "enemies/enemy_config.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 

@@ -1,9 +1,9 @@
 #include "enemies/fight/wake_systems.h"
 
+#include "core/combat/enemy_config.h"
 #include "core/contacts/contact_systems.h"
 #include "core/state/game_state_reactions.h"
 #include "enemies/enemy_access.h"
-#include "enemies/enemy_config.h"
 
 namespace Pevrane {
 namespace {

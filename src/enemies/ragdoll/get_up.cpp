@@ -1,8 +1,9 @@
 #include "enemies/ragdoll/get_up.h"
 
-#include "enemies/enemy_config.h"
+#include "core/combat/enemy_config.h"
+#include "core/combat/harm.h"
+#include "core/combat/pushes.h"
 #include "engine/physics/physics_world.h"
-#include "force/pushes.h"
 
 namespace Pevrane {
 namespace {
@@ -129,7 +130,7 @@ void GetUpAfterGrabBehaviour::OnPhysicsStep() {
         _lastHeldTime = Time().Now();
         return;
     }
-    if (groundCheckBody->Position().y < _standingHeight - fatalFall) return _entity->isDead(true);
+    if (groundCheckBody->Position().y < _standingHeight - fatalFall) return Kill(*_entity);
     if (_contexts->game.isNoGravity()) ragdollGetUp->ApplyCustomForce(standInGravity, ForceMode::Acceleration);
     if (!IsLyingStill() && Time().Now() < _lastHeldTime + longestStun) return;
 
@@ -153,7 +154,7 @@ Routine GetUpAfterGrabBehaviour::ActivateAfterStandUp() {
 
     co_await Seconds(footingTime);
     if (!_entity || !ragdollGetUp->IsStranded()) co_return;
-    _entity->isDead(true);
+    Kill(*_entity);
     Hurl(*_entity, Vector3(0));
 }
 

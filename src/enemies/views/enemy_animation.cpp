@@ -1,7 +1,7 @@
 #include "enemies/views/enemy_animation.h"
 
-#include "enemies/enemy_config.h"
-#include "enemies/owner.h"
+#include "core/combat/enemy_config.h"
+#include "core/combat/owner.h"
 
 namespace Pevrane {
 namespace {

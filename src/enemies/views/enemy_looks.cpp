@@ -1,7 +1,7 @@
 #include "enemies/views/enemy_looks.h"
 
+#include "core/combat/enemy_config.h"
 #include "enemies/armour/armour_behaviours.h"
-#include "enemies/enemy_config.h"
 #include "engine/tween/tweens.h"
 
 namespace Pevrane {

@@ -1,10 +1,12 @@
 #include "force/frenzy/frenzy_system.h"
 
+#include "core/combat/harm.h"
+#include "core/combat/pushes.h"
+#include "core/contacts/hit_buffer.h"
 #include "core/levels/level_service.h"
 #include "core/loop/systems.h"
 #include "engine/physics/physics_world.h"
 #include "force/frenzy/frenzy_config.h"
-#include "force/pushes.h"
 #include "force/swipe/force_swipe_config.h"
 #include "force/targets.h"
 #include "publisher/analytics/analytics_service.h"
@@ -78,8 +80,8 @@ private:
 
     /// A body is pushed once for each of its colliders in range.
     void Blast(Vector3 centre, float charge) {
-        for (const Collider* collider :
-             _physics->CollidersInSphere(centre, _config->RangeAt(charge), _colliders, _swipeConfig->swipeableLayer)) {
+        for (const Collider* collider : _colliders.Kept(_physics->CollidersInSphere(
+                 centre, _config->RangeAt(charge), _colliders, _swipeConfig->swipeableLayer))) {
             GameEntity& entity = EntityWith(*collider);
             if (!entity.isSwipeable() || !HasLiveBody(entity) || !IsInSight(entity, centre)) continue;
             const Vector3 away = Flattened(BodyOf(entity).Position() - centre);
@@ -99,12 +101,11 @@ private:
         if (entity.isDestructible()) entity.isTornApart(true);
 
         if (entity.hasHealth()) {
-            entity.ReplaceHealth(entity.health().value - 1);
+            Damage(entity, 1, HealthFloor::None);
         } else if (entity.isEnemy() || entity.isCorpse()) {
-            entity.ReplaceForce(force * impulseShare, ForceMode::Impulse, /*useGravity=*/true, /*resetVelocity=*/true,
-                                /*useRandomization=*/false);
+            PushRagdoll(entity, force * impulseShare, {.mode = ForceMode::Impulse, .fromRest = true});
             if (!entity.isEnemy()) return;
-            entity.isDead(true);
+            Kill(entity);
             entity.isFrenzyVictim(true);
         } else {
             Dislodge(entity);
@@ -118,7 +119,7 @@ private:
     const FrameTimer* _time = nullptr;
     IAnalyticsService* _analytics = nullptr;
     const LevelService* _levels = nullptr;
-    std::array<Collider*, 200> _colliders{};
+    HitBuffer<Collider*> _colliders{"The frenzy", 200};
 };
 
 }  // namespace

@@ -1,18 +1,20 @@
 #include "force/grab/force_grab_systems.h"
 
+#include "core/combat/harm.h"
+#include "core/combat/owner.h"
+#include "core/combat/pushes.h"
+#include "core/contacts/hit_buffer.h"
+#include "core/input/camera_service.h"
 #include "core/levels/level_service.h"
 #include "core/state/game_state_reactions.h"
-#include "enemies/owner.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "force/grab/force_grab_config.h"
 #include "force/grab/grab_release_systems.h"
 #include "force/power_object.h"
-#include "force/pushes.h"
 #include "force/swipe/force_swipe_config.h"
 #include "force/targets.h"
-#include "player/camera/camera_service.h"
 #include "publisher/analytics/analytics_service.h"
 
 namespace Pevrane {
@@ -139,8 +141,8 @@ private:
 
     bool GrabSurroundingObjects(Vector3 point) {
         bool grabbedAny = false;
-        for (const Collider* collider :
-             _physics->CollidersInSphere(point, _config->grabRadius, _colliderBuffer, _config->grabbableLayer)) {
+        for (const Collider* collider : _colliderBuffer.Kept(
+                 _physics->CollidersInSphere(point, _config->grabRadius, _colliderBuffer, _config->grabbableLayer))) {
             GameEntity& entity = EntityWith(*collider);
             if (entity.isGrabResistant()) continue;
             if (entity.isAttractable()) {
@@ -184,8 +186,7 @@ private:
         Dislodge(entity);
 
         if (entity.isCorpse()) {
-            entity.ReplaceForce(Vector3(0), ForceMode::Acceleration, /*useGravity=*/false, /*resetVelocity=*/true,
-                                /*useRandomization=*/false);
+            Suspend(entity);
         } else {
             Rigidbody& body = BodyOf(entity);
             body.SetUseGravity(false);
@@ -201,7 +202,7 @@ private:
     const FrameTimer* _time = nullptr;
     IAnalyticsService* _analytics = nullptr;
     const LevelService* _levels = nullptr;
-    std::array<Collider*, 50> _colliderBuffer{};
+    HitBuffer<Collider*> _colliderBuffer{"The grab", 50};
 };
 
 class MoveGrabTargetSystem final : public GrabPhaseSystem {
@@ -280,8 +281,8 @@ private:
     void WhileGrabbing(GameEntity& grab) override {
         if (!_config->isOuterForce) return;
         const Vector3 centre = BodyOf(grab).Position();
-        for (const Collider* collider :
-             _physics->CollidersInSphere(centre, _config->outerForceRadius, _outerColliders, _config->grabbableLayer)) {
+        for (const Collider* collider : _outerColliders.Kept(_physics->CollidersInSphere(
+                 centre, _config->outerForceRadius, _outerColliders, _config->grabbableLayer))) {
             GameEntity& entity = EntityWith(*collider);
             const Vector3 position = collider->GetTransform().Position();
             const Vector3 outward = position - centre;
@@ -303,12 +304,12 @@ private:
             BodyOf(entity).SetAngularVelocity(Vector3(0));
             Launch(BodyOf(entity), acceleration);
         } else if (!entity.hasArmoured()) {
-            entity.isDead(true);
+            Kill(entity);
             Fling(entity, acceleration * 2.0f);
         }
     }
 
-    std::array<Collider*, 50> _outerColliders{};
+    HitBuffer<Collider*> _outerColliders{"The grab's outer force", 50};
 };
 
 class ForceGrabVisualizationMovementSystem final : public GrabPhaseSystem {
@@ -321,8 +322,7 @@ private:
         Vector3 sum(0);
         float count = 0;
         for (const GameEntity& entity : _grabbed) {
-            const bool hasBones = entity.hasRagdoll() && !entity.ragdoll().rigidbodies.empty();
-            sum += (hasBones ? *entity.ragdoll().rigidbodies.front() : BodyOf(entity)).CentreOfMass();
+            sum += (entity.hasRagdoll() ? *entity.ragdoll().hips : BodyOf(entity)).CentreOfMass();
             ++count;
         }
         if (count > 0) _contexts.game.forceGrabVisualizationEntity()->transform().instance->SetPosition(sum / count);

@@ -1,11 +1,12 @@
 #include "force/grab/grab_release_systems.h"
 
+#include "core/combat/enemy_config.h"
+#include "core/combat/harm.h"
+#include "core/combat/pushes.h"
 #include "core/loop/systems.h"
-#include "enemies/enemy_config.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "force/grab/force_grab_config.h"
-#include "force/pushes.h"
 #include "force/targets.h"
 
 namespace Pevrane {
@@ -55,11 +56,11 @@ private:
     }
 
     void Hurt(GameEntity& entity) const {
-        if (entity.isGrabInstantKill()) entity.isDead(true);
+        if (entity.isGrabInstantKill()) Kill(entity);
         WearDown(entity, entity.isSumo() ? _enemyConfig->sumo.grabDamage : 1);
         if (!entity.isSumo()) return;
         entity.isStunned(true);
-        if (!entity.hasHitResistance()) KillOpenly(entity);
+        if (!entity.hasHitResistance()) Kill(entity, Alarm::Group);
     }
 
     const EnemyConfig* _enemyConfig = nullptr;
@@ -118,7 +119,7 @@ private:
 
     static void LetFly(GameEntity& entity, Vector3 acceleration) {
         if (IsMovedAsRagdoll(entity)) {
-            if (entity.isEnemy()) entity.isDead(true);
+            if (entity.isEnemy()) Kill(entity);
             Hurl(entity, acceleration);
         } else {
             if (entity.hasArmour()) entity.isSwipeable(true);

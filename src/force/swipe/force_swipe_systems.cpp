@@ -1,19 +1,21 @@
 #include "force/swipe/force_swipe_systems.h"
 
+#include "core/combat/enemy_config.h"
+#include "core/combat/harm.h"
+#include "core/combat/owner.h"
+#include "core/combat/projectiles.h"
+#include "core/combat/pushes.h"
+#include "core/contacts/hit_buffer.h"
+#include "core/input/camera_service.h"
 #include "core/levels/level_service.h"
 #include "core/state/game_state_reactions.h"
-#include "enemies/enemy_config.h"
-#include "enemies/owner.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "force/power_object.h"
-#include "force/pushes.h"
 #include "force/swipe/corridor.h"
 #include "force/swipe/force_swipe_config.h"
 #include "force/targets.h"
-#include "player/camera/camera_service.h"
 #include "publisher/analytics/analytics_service.h"
-#include "weapons/projectiles.h"
 
 namespace Pevrane {
 namespace {
@@ -84,12 +86,12 @@ protected:
 
     /// Adds the entity of each collider in the corridor that counts to the stroke's targets.
     template <class Counts>
-    void DetectSwipeablesInSphereCast(const Corridor& corridor, float radius, std::span<CastHit> buffer,
+    void DetectSwipeablesInSphereCast(const Corridor& corridor, float radius, HitBuffer<CastHit>& buffer,
                                       Counts counts) {
         GameContext& game = _contexts.game;
         _targets = game.swipeablesAffectedByForce().collection;
-        for (const CastHit& hit : _physics->CastSphereAll({corridor.start, corridor.Direction()}, radius,
-                                                          corridor.Span(), buffer, _config->swipeableLayer)) {
+        for (const CastHit& hit : buffer.Kept(_physics->CastSphereAll(
+                 {corridor.start, corridor.Direction()}, radius, corridor.Span(), buffer, _config->swipeableLayer))) {
             GameEntity& entity = EntityWith(*hit.collider);
             if (counts(entity, *hit.collider)) _targets.Add(&entity);
         }
@@ -189,7 +191,7 @@ private:
 
     static constexpr Vector3 _groundCheckOffset{0, 0.5f, 0};
     static constexpr Vector3 _groundOffset{0, 0.05f, 0};
-    std::array<CastHit, 50> _swipeForceHits;
+    HitBuffer<CastHit> _swipeForceHits{"The swipe's corridor", 50};
 };
 
 class DetectSwipeableFromPlayerSystem final : public DetectSwipeableSystem {
@@ -210,7 +212,7 @@ private:
         Cast(corridor, direction);
     }
 
-    std::array<CastHit, 30> _swipeForceHits;
+    HitBuffer<CastHit> _swipeForceHits{"The swipe's corridor from the player", 30};
 };
 
 class PushSwipeableSystem final : public GameReaction {
@@ -251,7 +253,7 @@ private:
         } else if (target.isTurret()) {
             Stun(target, direction);
         } else if (IsMovedAsRagdoll(target)) {
-            if (target.isEnemy()) KillOpenly(target);
+            if (target.isEnemy()) Kill(target, Alarm::Group);
             Fling(target, Blow(direction) * ragdollShare);
         } else {
             Scatter(target, direction);
@@ -269,10 +271,10 @@ private:
     void Shove(GameEntity& target, Vector3 alongGround) {
         BodyOf(target).AddForce(alongGround * _config->forcePushable, ForceMode::Acceleration);
         if (target.hasHealth() && !target.isImmune()) {
-            target.ReplaceHealth(target.health().value - (target.hasBoss() ? _enemyConfig->bosses.swipeDamage : 1));
+            Damage(target, target.hasBoss() ? _enemyConfig->bosses.swipeDamage : 1, HealthFloor::None);
         }
         if (target.isSumo() && !target.hasHitResistance()) {
-            KillOpenly(target);
+            Kill(target, Alarm::Group);
             Fling(target, Blow(alongGround) * ragdollShare);
         }
     }
@@ -281,7 +283,7 @@ private:
         const TurretsConfig& turrets = _enemyConfig->turrets;
         turret.ReplaceShootInterval(_time->ScaledTime(), turrets.stunAfterSwipeTime);
         Fling(turret, Blow(direction) * turretShare);
-        if (turret.hasHealth()) turret.ReplaceHealth(std::max(turret.health().value - turrets.swipeDamage, 0.0f));
+        if (turret.hasHealth()) Damage(turret, turrets.swipeDamage, HealthFloor::Zero);
     }
 
     void Scatter(GameEntity& prop, Vector3 direction) {

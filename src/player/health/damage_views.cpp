@@ -2,10 +2,10 @@
 
 #include "common/utilities/canvas_extensions.h"
 #include "core/entities/scene_object_entity.h"
+#include "core/input/camera_service.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/tweens.h"
-#include "player/camera/camera_service.h"
 #include "player/player_config.h"
 
 namespace Pevrane {

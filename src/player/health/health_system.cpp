@@ -1,16 +1,17 @@
 #include "player/health/health_system.h"
 
+#include "core/combat/enemy_config.h"
+#include "core/combat/harm.h"
+#include "core/combat/owner.h"
+#include "core/combat/projectiles.h"
+#include "core/combat/pushes.h"
 #include "core/contacts/contact_systems.h"
 #include "core/state/game_state_reactions.h"
-#include "enemies/enemy_config.h"
-#include "enemies/owner.h"
 #include "engine/physics/rigidbody.h"
-#include "force/pushes.h"
 #include "force/swipe/force_swipe_config.h"
 #include "player/health/revive_system.h"
 #include "player/path/movement_request.h"
 #include "player/player_config.h"
-#include "weapons/projectiles.h"
 
 namespace Pevrane {
 namespace {
@@ -23,7 +24,7 @@ constexpr float rocketArmingTime = 2;  ///< seconds for which a rocket passes th
 constexpr float flightTraceTime = 2;   ///< seconds back along its flight at which a projectile's source is taken to be
 
 void Hurt(GameEntity& victim, float damage, float now, Vector3 source, GameEntity& enemy) {
-    victim.ReplaceHealth(std::max(victim.health().value - damage, 0.0f));
+    Damage(victim, damage, HealthFloor::Zero);
     victim.ReplaceHitCount(victim.hasHitCount() ? victim.hitCount().value + 1 : 1);
     victim.ReplaceDamageTimestamp(now, source, &enemy);
 }
@@ -61,7 +62,7 @@ private:
                 continue;
             }
             if (entity.isEnemy()) FlingFromPlayer(entity);
-            entity.isDead(true);
+            Kill(entity);
         }
     }
 

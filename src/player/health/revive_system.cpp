@@ -1,5 +1,6 @@
 #include "player/health/revive_system.h"
 
+#include "core/combat/harm.h"
 #include "core/state/game_state_reactions.h"
 #include "core/time/timer_service.h"
 #include "player/path/movement_request.h"
@@ -63,7 +64,7 @@ public:
 private:
     void React(MetaEntity&) override {
         _contexts.meta.isReviveDeclined(false);
-        if (_contexts.game.isPlayer()) _contexts.game.playerEntity()->isDead(true);
+        if (_contexts.game.isPlayer()) Kill(*_contexts.game.playerEntity());
     }
 };
 

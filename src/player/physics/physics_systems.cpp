@@ -3,7 +3,6 @@
 #include "core/loop/systems.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/runtime.h"
 
 namespace Pevrane {
 namespace {
@@ -11,17 +10,16 @@ namespace {
 constexpr float lowestHeight = -20;
 constexpr Vector3 earthGravity{0, -9.81f, 0};
 
-PhysicsWorld& World() {
-    return Runtime::Current().Get<PhysicsWorld>();
-}
-
 class TickPhysicsSystem final : public System {
 public:
-    static void Describe(Description<TickPhysicsSystem>& type) { type.Inject(&TickPhysicsSystem::_frameTimer); }
+    static void Describe(Description<TickPhysicsSystem>& type) {
+        InjectAll(type, &TickPhysicsSystem::_physics, &TickPhysicsSystem::_frameTimer);
+    }
 
-    void Execute() override { World().Simulate(_frameTimer->FixedStep()); }
+    void Execute() override { _physics->Simulate(_frameTimer->FixedStep()); }
 
 private:
+    PhysicsWorld* _physics = nullptr;
     const FrameTimer* _frameTimer = nullptr;
 };
 
@@ -44,18 +42,26 @@ private:
 /// The flag usually goes with its entity, so a destroyed one counts.
 class SetGravitySystem final : public GameReaction {
 public:
+    static void Describe(Description<SetGravitySystem>& type) { type.Inject(&SetGravitySystem::_physics); }
+
     explicit SetGravitySystem(Contexts& contexts) : Reaction(contexts, GameMatcher::NoGravity.Removed()) {}
 
 private:
-    void React(GameEntity&) override { World().SetGravity(earthGravity); }
+    void React(GameEntity&) override { _physics->SetGravity(earthGravity); }
+
+    PhysicsWorld* _physics = nullptr;
 };
 
 class SetNoGravitySystem final : public GameReaction {
 public:
+    static void Describe(Description<SetNoGravitySystem>& type) { type.Inject(&SetNoGravitySystem::_physics); }
+
     explicit SetNoGravitySystem(Contexts& contexts) : Reaction(contexts, GameMatcher::NoGravity) {}
 
 private:
-    void React(GameEntity&) override { World().SetGravity(Vector3(0)); }
+    void React(GameEntity&) override { _physics->SetGravity(Vector3(0)); }
+
+    PhysicsWorld* _physics = nullptr;
 };
 
 }  // namespace

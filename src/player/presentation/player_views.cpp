@@ -2,6 +2,7 @@
 
 #include "common/sound/sound_random.h"
 #include "common/utilities/scene_extensions.h"
+#include "core/input/camera_service.h"
 #include "core/input/swipe_detectors.h"
 #include "core/state/game_state.h"
 #include "engine/animation/animator.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/tweens.h"
 #include "feedback/sound/sound_service.h"
 #include "force/swipe/force_swipe_config.h"
-#include "player/camera/camera_service.h"
 #include "player/player_config.h"
 
 namespace Pevrane {

@@ -1,4 +1,4 @@
-#include "force/pushes.h"
+#include "core/combat/pushes.h"
 
 #include "engine/physics/rigidbody.h"
 #include "generated/contexts.h"
@@ -10,14 +10,20 @@ Vector3 AddNoiseOnAngle(RandomSource& random, float min, float max) {
     return Vector3{draw(), draw(), draw()};
 }
 
+void PushRagdoll(GameEntity& entity, Vector3 push, Flight flight) {
+    entity.ReplaceForce(push, flight.mode, !flight.weightless, flight.fromRest, flight.scattered);
+}
+
 void Fling(GameEntity& entity, Vector3 acceleration) {
-    entity.ReplaceForce(acceleration, ForceMode::Acceleration, /*useGravity=*/true, /*resetVelocity=*/true,
-                        /*useRandomization=*/true);
+    PushRagdoll(entity, acceleration, {.fromRest = true, .scattered = true});
 }
 
 void Hurl(GameEntity& entity, Vector3 acceleration) {
-    entity.ReplaceForce(acceleration, ForceMode::Acceleration, /*useGravity=*/true, /*resetVelocity=*/false,
-                        /*useRandomization=*/false);
+    PushRagdoll(entity, acceleration, {});
+}
+
+void Suspend(GameEntity& entity) {
+    PushRagdoll(entity, Vector3(0), {.fromRest = true, .weightless = true});
 }
 
 void Launch(Rigidbody& body, Vector3 acceleration) {

@@ -1,4 +1,4 @@
-#include "player/camera/camera_service.h"
+#include "core/input/camera_service.h"
 
 #include "engine/render/camera.h"
 #include "engine/scene/runtime.h"

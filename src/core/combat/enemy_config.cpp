@@ -1,4 +1,4 @@
-#include "enemies/enemy_config.h"
+#include "core/combat/enemy_config.h"
 
 namespace Pevrane {
 
