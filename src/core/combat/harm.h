@@ -12,7 +12,7 @@ enum class Alarm { None, Group };
 /// The one way to die, for enemies, their groups and the player alike.
 void Kill(GameEntity& victim, Alarm alarm = Alarm::None);
 
-/// How low health may go. Wounds stop at nothing; the blows of the fight may take more than is left, which the
+/// How low health may go. Wounds stop at zero; the blows of the fight may take more than is left, which the
 /// health of a boss keeps.
 enum class HealthFloor { Zero, None };
 
