@@ -24,6 +24,10 @@ struct Placement {
 /// Owns the scenes and their objects. Nothing is freed before the end of a frame.
 class SceneManager final : public Referable {
 public:
+    /// The most objects that there can be at once, those of templates included. The game needs about 5,000 while it
+    /// goes from one level to the next, but templates that use one another can ask for millions in a few lines.
+    static constexpr std::size_t mostObjects = 100'000;
+
     explicit SceneManager(Runtime& runtime);
     ~SceneManager() override;
 
