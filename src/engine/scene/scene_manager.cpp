@@ -68,11 +68,12 @@ Scene& SceneManager::LoadNow(const std::string& path, LoadMode mode) {
     const std::vector<SceneObject*> objects = WithDescendants(scene.Roots());
     try {
         InjectScene(objects);
+        Wake(objects);
+        built.Raise(objects);
     } catch (...) {
         Close(scene);
         throw;
     }
-    Wake(objects);
     sceneLoaded.Raise(scene);
     return scene;
 }
@@ -203,11 +204,12 @@ SceneObject& SceneManager::Spawn(const SceneObject& original, const Placement& p
     try {
         if (validate) Validate(copy);
         Inject(objects, placement.container ? *placement.container : ContainerInForce());
+        Wake(objects);
+        built.Raise(objects);
     } catch (...) {
         DestroyNow(roots);
         throw;
     }
-    Wake(objects);
     return copy;
 }
 

@@ -73,6 +73,9 @@ public:
     /// The container of the newest SceneContainer that still exists, else the runtime's own.
     Container& ContainerInForce() const;
 
+    /// When a loaded scene or a copy has been built and its behaviours created and enabled, before they start, with
+    /// all of its objects. A handler that throws fails the load, and what was built is destroyed.
+    Event<std::span<SceneObject* const>> built;
     /// After the scene's behaviours are created and enabled, and before they start.
     Event<Scene&> sceneLoaded;
     /// Before the scene's objects are destroyed.
