@@ -68,11 +68,12 @@ Scene& SceneManager::LoadNow(const std::string& path, LoadMode mode) {
     const std::vector<SceneObject*> objects = WithDescendants(scene.Roots());
     try {
         InjectScene(objects);
+        Wake(objects);
+        built.Raise(objects);
     } catch (...) {
         Close(scene);
         throw;
     }
-    Wake(objects);
     sceneLoaded.Raise(scene);
     return scene;
 }
@@ -134,6 +135,7 @@ Container& SceneManager::ContainerInForce() const {
 
 SceneObject& SceneManager::CreateDormant(std::string name, Scene& scene, Transform* parent) {
     RefuseDestroyed(parent);
+    if (_objects.size() >= mostObjects) throw Error("cannot make more than {} objects at once", mostObjects);
     SceneObject& object = *_objects.emplace_back(new SceneObject(_runtime, std::move(name), _nextId++));
     object._slot = _objects.size() - 1;
     object._scene = &scene;
@@ -148,9 +150,14 @@ SceneObject& SceneManager::CopyDormant(const SceneObject& original, Scene& scene
     const std::vector<SceneObject*> originals = WithDescendants(std::array{&original.GetTransform().Object()});
     CopyMap copies;
     std::vector<SceneObject*> made;
-    for (const SceneObject* source : originals) {
-        Transform* above = made.empty() ? parent : copies.Map(Ref(source->GetTransform().Parent())).Get();
-        made.push_back(&CopyStructure(*source, scene, above, copies));
+    try {
+        for (const SceneObject* source : originals) {
+            Transform* above = made.empty() ? parent : copies.Map(Ref(source->GetTransform().Parent())).Get();
+            made.push_back(&CopyStructure(*source, scene, above, copies));
+        }
+    } catch (...) {
+        if (!made.empty()) DestroyNow(std::span(made).first(1));
+        throw;
     }
     for (std::size_t object = 0; object < made.size(); ++object) {
         for (std::size_t i = 0; i < made[object]->_components.size(); ++i) {
@@ -186,7 +193,9 @@ SceneObject& SceneManager::CopyStructure(const SceneObject& original, Scene& sce
 
 SceneObject& SceneManager::Spawn(const SceneObject& original, const Placement& placement, bool validate) {
     Scene& scene = placement.parent ? placement.parent->Object().GetScene() : *_active;
-    SceneObject& copy = CopyDormant(original, scene, placement.parent);
+    SceneObject* made = nullptr;
+    Locating(original.Origin(), original.Name(), [&] { made = &CopyDormant(original, scene, placement.parent); });
+    SceneObject& copy = *made;
     if (placement.position) copy.GetTransform().SetPosition(*placement.position);
     if (placement.rotation) copy.GetTransform().SetRotation(*placement.rotation);
 
@@ -195,11 +204,12 @@ SceneObject& SceneManager::Spawn(const SceneObject& original, const Placement& p
     try {
         if (validate) Validate(copy);
         Inject(objects, placement.container ? *placement.container : ContainerInForce());
+        Wake(objects);
+        built.Raise(objects);
     } catch (...) {
         DestroyNow(roots);
         throw;
     }
-    Wake(objects);
     return copy;
 }
 

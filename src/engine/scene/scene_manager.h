@@ -24,6 +24,10 @@ struct Placement {
 /// Owns the scenes and their objects. Nothing is freed before the end of a frame.
 class SceneManager final : public Referable {
 public:
+    /// The most objects that there can be at once, those of templates included. The game needs about 5,000 while it
+    /// goes from one level to the next, but templates that use one another can ask for millions in a few lines.
+    static constexpr std::size_t mostObjects = 100'000;
+
     explicit SceneManager(Runtime& runtime);
     ~SceneManager() override;
 
@@ -69,6 +73,9 @@ public:
     /// The container of the newest SceneContainer that still exists, else the runtime's own.
     Container& ContainerInForce() const;
 
+    /// When a loaded scene or a copy has been built and its behaviours created and enabled, before they start, with
+    /// all of its objects. A handler that throws fails the load, and what was built is destroyed.
+    Event<std::span<SceneObject* const>> built;
     /// After the scene's behaviours are created and enabled, and before they start.
     Event<Scene&> sceneLoaded;
     /// Before the scene's objects are destroyed.

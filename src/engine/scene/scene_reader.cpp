@@ -75,8 +75,13 @@ SceneObject& SceneReader::Build(const Node& node, Transform* parent) {
     const Node* use = node.Find("use");
     if (use && !use->IsScalar()) use->Expected("the path of a template");
 
-    SceneObject& object = use ? _manager.CopyDormant(ReadAs<Ref<Template>>(*use, *this)->Root(), _scene, parent)
-                              : _manager.CreateDormant("Object", _scene, parent);
+    const Ref<Template> original = use ? ReadAs<Ref<Template>>(*use, *this) : nullptr;
+    SceneObject* made = nullptr;
+    Locating(node.Where(), use ? use->AsText() : "Object", [&] {
+        made = original ? &_manager.CopyDormant(original->Root(), _scene, parent)
+                        : &_manager.CreateDormant("Object", _scene, parent);
+    });
+    SceneObject& object = *made;
     if (!parent) _roots.push_back(&object);
     object._origin = node.Where();
     if (const Node* name = node.Find("name")) object.SetName(name->AsText());

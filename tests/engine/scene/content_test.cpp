@@ -179,6 +179,30 @@ TEST_F(Content, FailsWithThePlaceAndWhatWasExpected) {
     EXPECT_TRUE(GetRuntime().Scenes().Objects().empty());
 }
 
+TEST_F(Content, NoMoreObjectsThanTheLimitCanBeMadeAtOnce) {
+    const char* names[] = {"one", "ten", "hundred", "thousand", "myriad", "lakh"};
+    Write("one", "name: Leaf");
+    for (std::size_t i = 1; i < std::size(names); ++i) {
+        std::string children = fmt::format("name: {}\nchildren:\n", names[i]);
+        for (int child = 0; child < 10; ++child) children += fmt::format("  - {{use: {}}}\n", names[i - 1]);
+        Write(names[i], children);
+    }
+    EXPECT_THAT(LoadError("objects: [{use: lakh}]"),
+                testing::MatchesRegex(".*lakh\\.yaml:[0-9]+:5: myriad: cannot make more than 100000 objects at once"));
+
+    // What was made up to there is gone, and the room with it: after the 12,345 objects of the templates that did
+    // load, there is room for seven copies of 11,111, and what the eighth made is gone too.
+    SceneManager& scenes = GetRuntime().Scenes();
+    const Ref<Template> myriad = GetRuntime().Assets().Load<Template>("myriad");
+    std::size_t copies = 0;
+    const auto copyUntilFull = [&] {
+        for (;; ++copies) scenes.Instantiate(*myriad);
+    };
+    EXPECT_THAT(copyUntilFull, testing::ThrowsMessage<ContentError>(HasSubstr("myriad.yaml:1:1: myriad: cannot")));
+    EXPECT_EQ(copies, 7u);
+    EXPECT_EQ(scenes.Objects().size(), copies * 11111);
+}
+
 std::string Mutate(std::string text, RandomSource& random) {
     constexpr std::string_view syntax = "{}[]:,-#~&*!|>'\"./ \n\t09";
     const auto anywhere = [&] { return static_cast<std::size_t>(random.Range(0, static_cast<int>(text.size()))); };

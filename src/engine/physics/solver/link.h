@@ -23,6 +23,8 @@ public:
     /// The force on it in the last step, if that or the torque was too great.
     std::optional<float> BreakingForce() const;
     Joint& GetJoint() const { return _joint; }
+    /// The body on the joint's object, and the one that it is tied to: null for the world.
+    std::pair<Rigidbody*, Rigidbody*> Bodies() const { return {_owner.Get(), _joint._connectedBody.Get()}; }
 
 private:
     void Attach(Body& own, Body* other);

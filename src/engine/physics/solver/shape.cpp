@@ -23,6 +23,13 @@ bool ConvexOverlap(const btConvexShape& own, const btConvexShape& other, const b
            found.distance <= own.getMargin() + other.getMargin();
 }
 
+float ConvexDepth(const btConvexShape& own, const btConvexShape& other, const btTransform& pose) {
+    btGjkEpaSolver2::sResults found;
+    const btVector3 guess = pose.getOrigin().fuzzyZero() ? btVector3(1, 0, 0) : pose.getOrigin();
+    if (!btGjkEpaSolver2::Penetration(&own, btTransform::getIdentity(), &other, pose, guess, found)) return 0;
+    return std::max(-found.distance, 0.0f);
+}
+
 /// The capsule that fills a box along its longest side.
 Capsule CapsuleWithin(Vector3 half) {
     const float radius = std::min({half.x, half.y, half.z});
@@ -43,6 +50,9 @@ public:
     std::optional<Gap> Cast(const Sweep& sweep) const override { return Convex::Cast(sweep); }
     bool Overlaps(const btConvexShape& other, const btTransform& pose) const override {
         return ConvexOverlap(_solverShape, other, pose);
+    }
+    float Depth(const btConvexShape& other, const btTransform& pose) const override {
+        return ConvexDepth(_solverShape, other, pose);
     }
 
 protected:
@@ -212,6 +222,19 @@ public:
         return overlaps;
     }
 
+    float Depth(const btConvexShape& other, const btTransform& pose) const override {
+        btVector3 min, max;
+        other.getAabb(pose, min, max);
+        float deepest = 0;
+        ForEachTriangle({FromBullet(min), FromBullet(max)}, [&](const Triangle& triangle) {
+            const auto& [a, b, c] = triangle.corners;
+            btTriangleShape flat(ToBullet(a), ToBullet(b), ToBullet(c));
+            flat.setMargin(0);
+            deepest = std::max(deepest, ConvexDepth(flat, other, pose));
+        });
+        return deepest;
+    }
+
     void AppendTriangles(std::vector<Vector3>& corners) const override {
         corners.insert(corners.end(), _corners.begin(), _corners.end());
     }
@@ -256,6 +279,11 @@ bool PlacedShape::Overlaps(const PlacedShape& other) const {
     if (shape->round) return other.Overlaps(*this);
     return shape->Overlaps(static_cast<btConvexShape&>(other.shape->ForSolver()),
                            ToBullet(pose.Inverted() * other.pose));
+}
+
+float PlacedShape::Depth(const PlacedShape& other) const {
+    if (!other.shape->ForSolver().isConvex()) return other.Depth(*this);
+    return shape->Depth(static_cast<btConvexShape&>(other.shape->ForSolver()), ToBullet(pose.Inverted() * other.pose));
 }
 
 void PlacedShape::Place(const Pose& newPose) {

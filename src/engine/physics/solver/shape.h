@@ -22,6 +22,8 @@ public:
     virtual std::optional<Gap> Cast(const Sweep& sweep) const = 0;
     /// `pose` places the other shape in the space of this one.
     virtual bool Overlaps(const btConvexShape& other, const btTransform& pose) const = 0;
+    /// How far the other would have to move to come clear of this one, or of the surface of a mesh; 0 when apart.
+    virtual float Depth(const btConvexShape& other, const btTransform& pose) const = 0;
     virtual void AppendTriangles(std::vector<Vector3>& corners) const = 0;
 
     Bounds bounds;
@@ -40,6 +42,8 @@ struct PlacedShape {
     std::optional<Gap> Cast(const Sweep& sweep) const;
     /// The other must be convex.
     bool Overlaps(const PlacedShape& other) const;
+    /// How far the two reach into one another; one of them must be convex.
+    float Depth(const PlacedShape& other) const;
     void Place(const Pose& newPose);
 
     std::unique_ptr<Shape> shape;

@@ -3,6 +3,7 @@
 #include "engine/physics/constant_force.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/solver/link.h"
+#include "engine/physics/solver/start_check.h"
 #include "engine/scene/runtime.h"
 
 namespace Engine::Physics {
@@ -17,6 +18,7 @@ Simulation::Simulation(Runtime& owner, const PhysicsSettings& settings)
       _matrix(settings.Matrix()) {
     runtime.On(Phase::BeforeStep).Add(this, &Simulation::ShowTruePoses);
     runtime.On(Phase::Interpolation).Add(this, &Simulation::ShowBetweenSteps);
+    runtime.Scenes().built.Add(this, [this](std::span<SceneObject* const> objects) { CheckStart(*this, objects); });
 }
 
 Simulation& Simulation::Of(const Component& component) {
