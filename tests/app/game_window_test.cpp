@@ -174,11 +174,12 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
                     "mousemove --window %1 {} sleep 0.03 mouseup 1",
                     at(0.2f, 0.5f), at(0.5f, 0.48f), at(0.8f, 0.46f)));
 
-    // The console ends the level with a win, which is stored at once. Typing goes to the window that has the focus.
+    // The console ends the level with a win, which is stored at once as the next level. Typing goes to the window that
+    // has the focus.
     act("windowfocus --sync %1 key grave sleep 0.5 type 'SetGameState GameOver Success false'");
     act("key Return");
     ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(save); }));
-    EXPECT_THAT(ReadAll(save), testing::HasSubstr("pvn.level 1:0"));
+    EXPECT_THAT(ReadAll(save), testing::HasSubstr("pvn.level 1:1"));
     act("key grave");
     // The console's panel is dark, the win's ribbon bright.
     ASSERT_TRUE(Eventually([&] { return Mean(picture.Title()) > 0.3f; })) << "the console stays open";
