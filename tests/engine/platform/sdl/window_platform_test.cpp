@@ -78,8 +78,11 @@ TEST_F(WindowPlatformTest, HearsKeysHidingAndTheRequestToQuit) {
     Perform("windowmap %1");
     Await(Kind::Resumed);
 
-    std::raise(SIGTERM);
-    Await(Kind::Quit);
+    // As from a terminal: Control-C, a kill and closing the terminal itself.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::raise(signal);
+        Await(Kind::Quit);
+    }
 }
 
 TEST_F(WindowPlatformTest, TakesWhatItNeedsFromTheSystem) {
