@@ -6,10 +6,12 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 
 #include "app/close_window.h"
 #include "core/product.h"
 #include "engine/base/files.h"
+#include "support/file_locks.h"
 #include "support/virtual_display.h"
 
 namespace Pevrane {
@@ -20,12 +22,19 @@ using namespace std::chrono_literals;
 /// The game's own program, started as a player would start it, with nothing but the window to talk to.
 class GameProgram {
 public:
-    explicit GameProgram(const std::filesystem::path& dataHome) {
+    /// What it writes to the standard error stream goes to `errors`, when that is given.
+    explicit GameProgram(const std::filesystem::path& dataHome, const std::filesystem::path& errors = {}) {
         setenv("XDG_DATA_HOME", dataHome.c_str(), true);
-        const char* command[] = {KELVRIM, nullptr};
-        if (posix_spawn(&_process, KELVRIM, nullptr, nullptr, const_cast<char**>(command), environ) != 0) {
-            throw Error("cannot start {}", KELVRIM);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!errors.empty()) {
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0600);
         }
+        const char* command[] = {KELVRIM, nullptr};
+        const int failure = posix_spawn(&_process, KELVRIM, &actions, nullptr, const_cast<char**>(command), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failure != 0) throw Error("cannot start {}", KELVRIM);
     }
 
     ~GameProgram() {
@@ -33,6 +42,8 @@ public:
         kill(_process, SIGKILL);
         waitpid(_process, nullptr, 0);
     }
+
+    pid_t Process() const { return _process; }
 
     /// Its exit code, or -1 when it has not ended within a minute or was killed.
     int Ended() {
@@ -196,6 +207,30 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     CloseFocusedWindow();
     EXPECT_EQ(game.Ended(), 0);
     EXPECT_THAT(ReadAll(save), testing::HasSubstr("pvn.level 1:1"));
+}
+
+TEST(TheGameProgram, TurnsAwayASecondCopyAndSavesWhenItsTerminalCloses) {
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    const std::filesystem::path folder = data.Path() / "kelvrim", errors = data.Path() / "errors";
+    GameProgram first(data.Path());
+    ASSERT_TRUE(Eventually([&] { return HoldsAFileLock(first.Process()); }));
+
+    const auto before = ReadAll(folder / "save.lock");
+    const auto files = std::distance(std::filesystem::directory_iterator(folder), {});
+    GameProgram second(data.Path(), errors);
+    EXPECT_EQ(second.Ended(), 1);
+    EXPECT_THAT(ReadAll(errors), testing::HasSubstr("the game is already running"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), files);
+    EXPECT_EQ(ReadAll(folder / "save.lock"), before);
+
+    // Once the menu shows, there is progress to save.
+    WindowPicture picture;
+    picture.Find();
+    picture.Settled(0.1f);
+    kill(first.Process(), SIGHUP);
+    EXPECT_EQ(first.Ended(), 0);
+    EXPECT_THAT(ReadAll(folder / "save"), testing::HasSubstr("pvn.level"));
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ private:
 
         _session->GetRuntime().Log().written.Add(
             [this](Severity severity, std::string_view) { _errors += severity == Severity::Error; });
+        // The store takes the data folder at once, so that a second playtest there is turned away before it plays.
+        _session->GetRuntime().Get<KeyValueStore>();
         _session->GetContexts().meta.GetGroup(MetaMatcher::LevelLoaded).OnEntityAdded(&*_session, [this](MetaEntity&) {
             ++_levelLoads;
         });

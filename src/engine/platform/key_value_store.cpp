@@ -153,7 +153,7 @@ void ReplaceWhole(const fs::path& path, std::string_view bytes, Logbook& log) {
 KeyValueStore::KeyValueStore(Runtime& runtime) : KeyValueStore(runtime.GetPlatform().DataFolder(), runtime.Log()) {}
 
 KeyValueStore::KeyValueStore(const fs::path& folder, Logbook& log)
-    : _file(folder / "save"), _copy(folder / "save.copy"), _log(log) {
+    : _file(folder / "save"), _copy(folder / "save.copy"), _log(log), _lock(folder) {
     std::error_code ignored;
     const bool hadFile = fs::exists(fs::symlink_status(_file, ignored));
     const std::optional<Contents> file = LoadFrom(_file);

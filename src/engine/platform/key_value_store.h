@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/base/log.h"
+#include "engine/platform/folder_lock.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
+    /// Throws `FolderInUse` while another process has the folder.
     explicit KeyValueStore(Runtime& runtime);
     KeyValueStore(const std::filesystem::path& folder, Logbook& log);
 
@@ -61,6 +63,7 @@ private:
     std::filesystem::path _file;
     std::filesystem::path _copy;
     Logbook& _log;
+    FolderLock _lock;
     Values _values;
     std::uint64_t _generation = 0;
     bool _changed = false;

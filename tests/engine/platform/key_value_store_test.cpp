@@ -175,6 +175,44 @@ TEST_F(Store, WhatIsNotAFileWhereOneGoesIsSetAsideAndTheSaveGoesOn) {
     }
 }
 
+/// The name and the bytes of each file in the folder.
+std::map<fs::path, std::optional<std::string>> FilesIn(const fs::path& folder) {
+    std::map<fs::path, std::optional<std::string>> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) files[entry.path()] = ReadFile(entry);
+    return files;
+}
+
+TEST(StoreLock, KeepsASecondStoreOutOfTheFolderUntilTheFirstIsGoneHoweverItsProcessEnds) {
+    const TemporaryFolder folder;
+    Logbook log;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        KeyValueStore store(folder.Path(), log);
+        store.SetInt("level", 3);
+        if (!store.Flush() || write(ends[1], "", 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    close(ends[1]);
+    char ready = 0;
+    ASSERT_EQ(read(ends[0], &ready, 1), 1);
+    close(ends[0]);
+
+    const auto before = FilesIn(folder.Path());
+    EXPECT_THROW(KeyValueStore(folder.Path(), log), FolderInUse);
+    EXPECT_EQ(FilesIn(folder.Path()), before);
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    const KeyValueStore store(folder.Path(), log);
+    EXPECT_EQ(store.GetInt("level"), 3);
+    EXPECT_THROW(KeyValueStore(folder.Path(), log), FolderInUse);
+    EXPECT_EQ(log.ErrorCount(), 0);
+}
+
 std::string TextFor(int count) {
     return std::string(20000, static_cast<char>('a' + count % 26));
 }
