@@ -21,9 +21,10 @@ struct Outcome {
     std::vector<nlohmann::json> levels;
 };
 
-Outcome Playtest(const std::string& arguments) {
+/// `shell` is run first, in the shell that starts it.
+Outcome Playtest(const std::string& arguments, std::string_view shell = {}) {
     Outcome outcome;
-    FILE* output = popen(fmt::format("'{}' {}", PLAYTEST, arguments).c_str(), "r");
+    FILE* output = popen(fmt::format("{} '{}' {}", shell, PLAYTEST, arguments).c_str(), "r");
     for (char line[512]; std::fgets(line, sizeof line, output);) outcome.levels.push_back(nlohmann::json::parse(line));
     const int status = pclose(output);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -141,6 +142,14 @@ TEST(Playtest, GoesOnFromTheStoredLevel) {
 TEST(Playtest, ExitsWithTwoWhenTheGameCannotStart) {
     const Engine::TemporaryFolder empty;
     EXPECT_EQ(Playtest(fmt::format("--assets '{}'", empty.Path().string())).exitCode, 2);
+}
+
+TEST(Playtest, CountsASaveThatFailsAgainstItsLevel) {
+    // No file can grow, as on a full disk.
+    const Outcome outcome = Playtest("--zone 0 --level 0 --policy idle", "trap '' XFSZ; ulimit -f 0;");
+    EXPECT_EQ(outcome.exitCode, 1);
+    ASSERT_EQ(outcome.levels.size(), 1);
+    EXPECT_GE(outcome.levels[0]["errors"], 1);
 }
 
 std::map<std::filesystem::path, std::optional<std::string>> FilesIn(const std::filesystem::path& folder) {
