@@ -2,7 +2,6 @@
 #include <fstream>
 #include <mutex>
 #include <regex>
-#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -96,13 +95,14 @@ protected:
 
     /// Traces a run of the game over that data folder, with `options` for strace.
     std::string Traced(const fs::path& data, const fs::path& log, const std::string& options) const {
-        std::string watched;
-        for (const char* name : {"", "save", "save.copy", "save.new", "save.copy.new", "save.lock"}) {
-            watched += fmt::format(" -P '{}'", (data / name).lexically_normal().string());
+        std::string watched = fmt::format(" -P '{}'", data.string());
+        for (const char* name : {"save", "save.copy", "save.new", "save.copy.new", "save.lock"}) {
+            watched += fmt::format(" -P '{}'", (data / name).string());
         }
+        // The leak check of a sanitized build traces the process as it ends, which it cannot while strace does.
         return fmt::format(
-            "strace -f -q -s 4096 -o '{}'{} {} '{}' --assets '{}' --data '{}' --zone 0 --level 0 "
-            "--levels 3 --policy idle --fps 30 >/dev/null 2>&1",
+            "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -q -s 4096 -o '{}'{} {} '{}' --assets '{}' "
+            "--data '{}' --zone 0 --level 0 --levels 3 --policy idle --fps 30 >/dev/null 2>&1",
             log.string(), watched, options, PLAYTEST, assets.Path().string(), data.string());
     }
 
@@ -113,7 +113,8 @@ protected:
             RunShell(fmt::format("'{}' --assets '{}' --data '{}' --policy idle --seconds 0.1 >'{}' 2>'{}'", PLAYTEST,
                                  assets.Path().string(), data.string(), said.string(), errors.string()));
         const std::string complaints = ReadAll(errors);
-        if (exitCode != 0 || complaints.find("damaged") != std::string::npos) {
+        if (exitCode != 0 || complaints.find("damaged") != std::string::npos ||
+            complaints.find("not a file") != std::string::npos) {
             return fmt::format("the next start ended with {} and said: {}", exitCode, complaints);
         }
         const nlohmann::json line = nlohmann::json::parse(ReadAll(said));
