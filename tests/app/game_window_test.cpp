@@ -31,8 +31,18 @@ public:
             posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                              0600);
         }
+        // It hears a hang-up as from a terminal, whatever the process that started the tests chose to ignore.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t hangUp;
+        sigemptyset(&hangUp);
+        sigaddset(&hangUp, SIGHUP);
+        posix_spawnattr_setsigdefault(&attributes, &hangUp);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         const char* command[] = {KELVRIM, nullptr};
-        const int failure = posix_spawn(&_process, KELVRIM, &actions, nullptr, const_cast<char**>(command), environ);
+        const int failure =
+            posix_spawn(&_process, KELVRIM, &actions, &attributes, const_cast<char**>(command), environ);
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         if (failure != 0) throw Error("cannot start {}", KELVRIM);
     }

@@ -77,11 +77,14 @@ void FillSound(void* source, Uint8* bytes, int size) {
 struct WindowPlatform::Devices {
     Devices() {
         hungUp = 0;
+        // As SDL does for its two, a hang-up that was set to be ignored, as by nohup, stays ignored.
+        sigaction(SIGHUP, nullptr, &usualHangUp);
+        if (usualHangUp.sa_handler != SIG_DFL) return;
         struct sigaction hangUp {};
         hangUp.sa_handler = OnHangUp;
         sigemptyset(&hangUp.sa_mask);
         hangUp.sa_flags = SA_RESTART;
-        sigaction(SIGHUP, &hangUp, &usualHangUp);
+        sigaction(SIGHUP, &hangUp, nullptr);
     }
 
     ~Devices() {

@@ -19,6 +19,8 @@ class WindowPlatformTest : public testing::Test {
 protected:
     WindowPlatformTest() {
         setenv("XDG_DATA_HOME", "/data/home", true);
+        // As in a terminal, whatever the process that started the tests chose to ignore.
+        std::signal(SIGHUP, SIG_DFL);
         window.emplace("Probe", "probe");
     }
 
