@@ -6,10 +6,12 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 
 #include "app/close_window.h"
 #include "core/product.h"
 #include "engine/base/files.h"
+#include "support/file_locks.h"
 #include "support/virtual_display.h"
 
 namespace Pevrane {
@@ -20,12 +22,29 @@ using namespace std::chrono_literals;
 /// The game's own program, started as a player would start it, with nothing but the window to talk to.
 class GameProgram {
 public:
-    explicit GameProgram(const std::filesystem::path& dataHome) {
+    /// What it writes to the standard error stream goes to `errors`, when that is given.
+    explicit GameProgram(const std::filesystem::path& dataHome, const std::filesystem::path& errors = {}) {
         setenv("XDG_DATA_HOME", dataHome.c_str(), true);
-        const char* command[] = {KELVRIM, nullptr};
-        if (posix_spawn(&_process, KELVRIM, nullptr, nullptr, const_cast<char**>(command), environ) != 0) {
-            throw Error("cannot start {}", KELVRIM);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!errors.empty()) {
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0600);
         }
+        // It hears a hang-up as from a terminal, whatever the process that started the tests chose to ignore.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t hangUp;
+        sigemptyset(&hangUp);
+        sigaddset(&hangUp, SIGHUP);
+        posix_spawnattr_setsigdefault(&attributes, &hangUp);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        const char* command[] = {KELVRIM, nullptr};
+        const int failure =
+            posix_spawn(&_process, KELVRIM, &actions, &attributes, const_cast<char**>(command), environ);
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failure != 0) throw Error("cannot start {}", KELVRIM);
     }
 
     ~GameProgram() {
@@ -33,6 +52,8 @@ public:
         kill(_process, SIGKILL);
         waitpid(_process, nullptr, 0);
     }
+
+    pid_t Process() const { return _process; }
 
     /// Its exit code, or -1 when it has not ended within a minute or was killed.
     int Ended() {
@@ -174,11 +195,12 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
                     "mousemove --window %1 {} sleep 0.03 mouseup 1",
                     at(0.2f, 0.5f), at(0.5f, 0.48f), at(0.8f, 0.46f)));
 
-    // The console ends the level with a win, which is stored at once. Typing goes to the window that has the focus.
+    // The console ends the level with a win, which is stored at once as the next level. Typing goes to the window that
+    // has the focus.
     act("windowfocus --sync %1 key grave sleep 0.5 type 'SetGameState GameOver Success false'");
     act("key Return");
     ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(save); }));
-    EXPECT_THAT(ReadAll(save), testing::HasSubstr("pvn.level 1:0"));
+    EXPECT_THAT(ReadAll(save), testing::HasSubstr("pvn.level 1:1"));
     act("key grave");
     // The console's panel is dark, the win's ribbon bright.
     ASSERT_TRUE(Eventually([&] { return Mean(picture.Title()) > 0.3f; })) << "the console stays open";
@@ -195,6 +217,30 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     CloseFocusedWindow();
     EXPECT_EQ(game.Ended(), 0);
     EXPECT_THAT(ReadAll(save), testing::HasSubstr("pvn.level 1:1"));
+}
+
+TEST(TheGameProgram, TurnsAwayASecondCopyAndSavesWhenItsTerminalCloses) {
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    const std::filesystem::path folder = data.Path() / "kelvrim", errors = data.Path() / "errors";
+    GameProgram first(data.Path());
+    ASSERT_TRUE(Eventually([&] { return HoldsAFileLock(first.Process()); }));
+
+    const auto before = ReadAll(folder / "save.lock");
+    const auto files = std::distance(std::filesystem::directory_iterator(folder), {});
+    GameProgram second(data.Path(), errors);
+    EXPECT_EQ(second.Ended(), 1);
+    EXPECT_THAT(ReadAll(errors), testing::HasSubstr("the game is already running"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), files);
+    EXPECT_EQ(ReadAll(folder / "save.lock"), before);
+
+    // Once the menu shows, there is progress to save.
+    WindowPicture picture;
+    picture.Find();
+    picture.Settled(0.1f);
+    kill(first.Process(), SIGHUP);
+    EXPECT_EQ(first.Ended(), 0);
+    EXPECT_THAT(ReadAll(folder / "save"), testing::HasSubstr("pvn.level"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/boot/boot_loading_screen_view.h"
 #include "core/levels/level_service.h"
 #include "engine/platform/key_value_store.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace Pevrane {
@@ -103,16 +104,19 @@ TEST_F(BootTest, ARecordOutsideItsLimitsNamesItsFileAndField) {
 TEST_F(BootTest, ASaveThatFailsIsReportedAndTheNextOneMakesUpForIt) {
     WriteTwoLevels();
     BootWithZones();
-    const std::filesystem::path obstacle = GetPlatform().DataFolder() / "save.copy.new";
-    std::filesystem::create_directories(obstacle);
-    Command("SetGameState GameOver Success false");
-    Continue();
+    {
+        const FullDisk full;
+        Command("SetGameState GameOver Success false");
+        RunSteps(2);
+    }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
 
-    std::filesystem::remove(obstacle);
+    Continue();
     Command("SetGameState GameOver Failure false");
     RunSteps(2);
-    EXPECT_EQ(KeyValueStore(GetPlatform().DataFolder(), GetRuntime().Log()).GetInt("pvn.level", 0), 1);
+    Restart();
+    BootWithZones();
+    EXPECT_NO_THROW(Object("B"));
 }
 
 }  // namespace

@@ -95,6 +95,25 @@ TEST_F(LevelsTest, AWinLeadsOnAndAFailureRestartsWithFreshEntities) {
     EXPECT_TRUE(EntityNamed("Thing").isEnabled());
 }
 
+TEST_F(LevelsTest, AWinIsSavedAtOnceAsTheLevelThatComesNext) {
+    struct Case {
+        int zone, level;
+        std::pair<int, int> next;
+    };
+    for (const Case& row : {Case{1, 3, {1, 4}}, Case{1, 9, {2, 0}}, Case{3, 2, {4, 0}}, Case{6, 2, {7, 0}}}) {
+        LoadStage(row.zone, row.level);
+        StartPlay();
+        Meta().ReplaceLevelProgress(1);
+        RunSteps();
+        ASSERT_EQ(Result(), GameResult::Success);
+
+        // Ended without a chance to save, as by a crash on the win screen.
+        Restart();
+        BootWithZones();
+        EXPECT_EQ(Place(), row.next) << row.zone << " " << row.level;
+    }
+}
+
 TEST_F(LevelsTest, RequestsDuringALoadAreDropped) {
     Command("SetGameState GameOver Success false");
     do {

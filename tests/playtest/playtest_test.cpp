@@ -1,11 +1,18 @@
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include "engine/base/files.h"
+#include "engine/base/on_leaving.h"
+#include "support/file_locks.h"
 
 namespace {
 
@@ -14,9 +21,10 @@ struct Outcome {
     std::vector<nlohmann::json> levels;
 };
 
-Outcome Playtest(const std::string& arguments) {
+/// `shell` is run first, in the shell that starts it.
+Outcome Playtest(const std::string& arguments, std::string_view shell = {}) {
     Outcome outcome;
-    FILE* output = popen(fmt::format("'{}' {}", PLAYTEST, arguments).c_str(), "r");
+    FILE* output = popen(fmt::format("{} '{}' {}", shell, PLAYTEST, arguments).c_str(), "r");
     for (char line[512]; std::fgets(line, sizeof line, output);) outcome.levels.push_back(nlohmann::json::parse(line));
     const int status = pclose(output);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -134,6 +142,54 @@ TEST(Playtest, GoesOnFromTheStoredLevel) {
 TEST(Playtest, ExitsWithTwoWhenTheGameCannotStart) {
     const Engine::TemporaryFolder empty;
     EXPECT_EQ(Playtest(fmt::format("--assets '{}'", empty.Path().string())).exitCode, 2);
+}
+
+TEST(Playtest, CountsASaveThatFailsAgainstItsLevel) {
+    // No file can grow, as on a full disk.
+    const Outcome outcome = Playtest("--zone 0 --level 0 --policy idle", "trap '' XFSZ; ulimit -f 0;");
+    EXPECT_EQ(outcome.exitCode, 1);
+    ASSERT_EQ(outcome.levels.size(), 1);
+    EXPECT_GE(outcome.levels[0]["errors"], 1);
+}
+
+std::map<std::filesystem::path, std::optional<std::string>> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::optional<std::string>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files[entry.path()] = Engine::ReadFile(entry);
+    return files;
+}
+
+TEST(Playtest, TurnsAwayASecondOneOnItsDataFolderWhileTheFirstLives) {
+    const Engine::TemporaryFolder data;
+    const std::string folder = data.Path().string();
+    // Stopped once it holds the folder, the first one cannot end before the second has tried.
+    const char* command[] = {PLAYTEST, "--data", folder.c_str(), "--policy", "idle", "--fps", "1000", nullptr};
+    pid_t first = 0;
+    ASSERT_EQ(posix_spawn(&first, PLAYTEST, nullptr, nullptr, const_cast<char**>(command), environ), 0);
+    const auto end = [&] {
+        if (first > 0) kill(first, SIGKILL);
+        if (first > 0) waitpid(std::exchange(first, 0), nullptr, 0);
+    };
+    const Engine::OnLeaving ending{end};
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!Engine::HoldsAFileLock(first) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    kill(first, SIGSTOP);
+    ASSERT_TRUE(Engine::HoldsAFileLock(first));
+
+    const auto before = FilesIn(data.Path());
+    const std::string arguments = fmt::format("--data '{}' --policy idle --seconds 1", folder);
+    FILE* output = popen(fmt::format("'{}' {} 2>&1", PLAYTEST, arguments).c_str(), "r");
+    std::string said;
+    for (char line[512]; std::fgets(line, sizeof line, output);) said += line;
+    const int status = pclose(output);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    EXPECT_THAT(said, testing::StartsWith("the game is already running"));
+    EXPECT_EQ(FilesIn(data.Path()), before);
+
+    // Killed, it leaves the folder free.
+    end();
+    EXPECT_EQ(Playtest(arguments).exitCode, 0);
 }
 
 }  // namespace

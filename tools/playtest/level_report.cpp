@@ -13,12 +13,21 @@ LevelReport::LevelReport(Session& session)
 void LevelReport::Watch(Session& session) {
     GameContext& game = session.GetContexts().game;
     game.GetGroup(GameMatcher::Dead).OnEntityAdded(this, [this](GameEntity& dead) {
-        _kills += dead.isEnemy() || dead.hasEnemyGroupId();
+        _kills += !_finished && (dead.isEnemy() || dead.hasEnemyGroupId());
     });
-    game.GetGroup(GameMatcher::DamageTimestamp).OnEntityAdded(this, [this](GameEntity&) { ++_hits; });
+    game.GetGroup(GameMatcher::DamageTimestamp).OnEntityAdded(this, [this](GameEntity&) { _hits += !_finished; });
     // Each use replaces the record, which counts as an addition.
-    game.GetGroup(GameMatcher::FrenzyUsed).OnEntityAdded(this, [this](GameEntity&) { ++_frenzies; });
-    session.GetRuntime().On(Phase::BeforeStep).Add(this, [this, &session] { HashStep(session); });
+    game.GetGroup(GameMatcher::FrenzyUsed).OnEntityAdded(this, [this](GameEntity&) { _frenzies += !_finished; });
+    session.GetRuntime().On(Phase::BeforeStep).Add(this, [this, &session] {
+        if (!_finished) HashStep(session);
+    });
+}
+
+void LevelReport::Finish(std::string_view result, double seconds) {
+    _finished = true;
+    _result = result;
+    _seconds = seconds;
+    _residentKilobytes = ResidentKilobytes();
 }
 
 void LevelReport::HashStep(Session& session) {
@@ -27,11 +36,11 @@ void LevelReport::HashStep(Session& session) {
     for (const ContextBase* context : session.GetContexts().allContexts()) _hash.AddValue(context->count());
 }
 
-std::string LevelReport::ToJson(std::string_view result, double seconds, int errors) const {
+std::string LevelReport::ToJson(int errors) const {
     return fmt::format(R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"frenzies":{},)"
                        R"("errors":{},"hash":"{:016x}","rssKb":{}}})",
-                       _zone, _level, result, seconds, _kills, _hits, _frenzies, errors, _hash.Value(),
-                       ResidentKilobytes());
+                       _zone, _level, _result, _seconds, _kills, _hits, _frenzies, errors, _hash.Value(),
+                       _residentKilobytes);
 }
 
 }  // namespace Pevrane

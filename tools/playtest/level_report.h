@@ -13,8 +13,10 @@ public:
 
     /// Counts what happens in that session from now on.
     void Watch(Session& session);
+    /// Stops counting, at the level's end.
+    void Finish(std::string_view result, double seconds);
     /// One line of JSON.
-    std::string ToJson(std::string_view result, double seconds, int errors) const;
+    std::string ToJson(int errors) const;
 
 private:
     void HashStep(Session& session);
@@ -25,6 +27,10 @@ private:
     int _hits = 0;
     int _frenzies = 0;
     Checksum _hash;
+    bool _finished = false;
+    std::string _result;
+    double _seconds = 0;
+    long _residentKilobytes = 0;
 };
 
 }  // namespace Pevrane

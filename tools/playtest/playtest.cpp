@@ -47,6 +47,7 @@ public:
         }
         _session->Quit();
         Close();
+        PrintFinishedLevel();
         return _errors;
     }
 
@@ -63,6 +64,8 @@ private:
 
         _session->GetRuntime().Log().written.Add(
             [this](Severity severity, std::string_view) { _errors += severity == Severity::Error; });
+        // The store takes the data folder at once, so that a second playtest there is turned away before it plays.
+        _session->GetRuntime().Get<KeyValueStore>();
         _session->GetContexts().meta.GetGroup(MetaMatcher::LevelLoaded).OnEntityAdded(&*_session, [this](MetaEntity&) {
             ++_levelLoads;
         });
@@ -81,18 +84,26 @@ private:
 
     /// False when the time ran out first.
     bool PlayLevel() {
-        _report.emplace(*_session);
+        PrintFinishedLevel();
+        _report = std::make_unique<LevelReport>(*_session);
         const std::int64_t firstFrame = _frames;
         const bool ended = Follow(&Policy::PlayLevel, _options.seconds,
                                   [this] { return StateOf(_session->GetContexts()) == GameState::GameOver; });
 
         const bool won = ResultOf(_session->GetContexts()) == GameResult::Success;
-        const std::string_view result = !ended ? "Timeout" : won ? "Success" : "Failure";
-        const int errors = _errors - std::exchange(_errorsPrinted, _errors);
-        fmt::print("{}\n", _report->ToJson(result, SecondsSince(firstFrame), errors));
-        std::fflush(stdout);
-        _report.reset();
+        _report->Finish(!ended ? "Timeout" : won ? "Success" : "Failure", SecondsSince(firstFrame));
+        _finishedLevel = std::move(_report);
         return ended;
+    }
+
+    /// A level's line waits until the next level has loaded or the game has quit, so that it counts the errors of
+    /// saving the level's end too.
+    void PrintFinishedLevel() {
+        if (!_finishedLevel) return;
+        const int errors = _errors - std::exchange(_errorsPrinted, _errors);
+        fmt::print("{}\n", _finishedLevel->ToJson(errors));
+        std::fflush(stdout);
+        _finishedLevel.reset();
     }
 
     bool GoToNextLevel(bool ended) {
@@ -143,7 +154,8 @@ private:
     int _errorsPrinted = 0;
     std::optional<Session> _session;
     std::unique_ptr<Policy> _policy;
-    std::optional<LevelReport> _report;
+    std::unique_ptr<LevelReport> _report;
+    std::unique_ptr<LevelReport> _finishedLevel;
 };
 
 }  // namespace

@@ -51,10 +51,15 @@ Task<> LevelService::Load(int zoneNumber, int levelNumber) {
 }
 
 Task<> LevelService::LoadNextLevel() {
+    const LevelPlace next = NextLevelPlace();
+    return LoadLevel(next.zone, next.level);
+}
+
+LevelPlace LevelService::NextLevelPlace() const {
     const CurrentZoneComponent& zone = _contexts.meta.currentZone();
     const int next = _contexts.meta.currentLevel().number + 1;
-    if (next < std::ssize(zone.config->levels)) return LoadLevel(zone.number, next);
-    return LoadLevel(Saturated(std::int64_t{zone.number} + 1), 0);
+    if (next < std::ssize(zone.config->levels)) return {zone.number, next};
+    return {Saturated(std::int64_t{zone.number} + 1), 0};
 }
 
 Task<> LevelService::RestartCurrentStage() {

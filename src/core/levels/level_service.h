@@ -14,6 +14,14 @@ class GameStateService;
 inline constexpr const char* storedLevelKey = "pvn.level";
 inline constexpr const char* storedZoneKey = "pvn.zone";
 
+/// A level by the number of its zone and its number there.
+struct LevelPlace {
+    int zone = 0;
+    int level = 0;
+
+    bool operator==(const LevelPlace&) const = default;
+};
+
 /// Loads levels by zone and number. Zone numbers go on growing after the last zone, while the zones repeat.
 class LevelService final : public Referable {
 public:
@@ -24,6 +32,8 @@ public:
     /// Replaces the present level and ends in the main menu. Waits for a load that is still running.
     Task<> LoadLevel(int zoneNumber, int levelNumber);
     Task<> LoadNextLevel();
+    /// Where `LoadNextLevel` goes: the next level of the zone, or the first of the next zone.
+    LevelPlace NextLevelPlace() const;
     Task<> RestartCurrentStage();
     /// Destroys the level's objects and every Game entity.
     Task<> UnloadCurrentStage();

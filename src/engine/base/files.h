@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// The file's bytes, or nothing when it cannot be read.
+/// The bytes of a regular file, or nothing when it cannot be read or is something else, such as a pipe.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Writes the file, making its folder if need be. Throws when that fails.

@@ -17,21 +17,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file is a line with the checksum of the rest, then a line for each value: "i 9:bestScore 2:42". The lengths let
-// keys and texts hold any byte.
+// The file is a line with the number of the flush and a checksum of the rest, then a line for each value:
+// "i 9:bestScore 2:42". The lengths let keys and texts hold any byte.
 constexpr std::string_view kinds = "ifs";
+constexpr std::string_view form = "store 2 ";
+/// Files of the first form have no number, and count as older than any of the second.
+constexpr std::string_view firstForm = "store 1 ";
 
-std::string HeaderFor(std::string_view body) {
-    return fmt::format("store 1 {:016x}\n", Checksum().Add(body).Value());
+std::string FirstHeaderFor(std::string_view body) {
+    return fmt::format("{}{:016x}\n", firstForm, Checksum().Add(body).Value());
 }
 
-std::string Encode(const KeyValueStore::Values& values) {
+std::string HeaderFor(std::uint64_t generation, std::string_view body) {
+    const std::string numbered = fmt::format("{}{} ", form, generation);
+    return fmt::format("{}{:016x}\n", numbered, Checksum().Add(numbered).Add(body).Value());
+}
+
+std::string Encode(const KeyValueStore::Values& values, std::uint64_t generation) {
     std::string body;
     for (const auto& [key, value] : values) {
         const std::string text = std::visit([](const auto& held) { return fmt::to_string(held); }, value);
         body += fmt::format("{} {}:{} {}:{}\n", kinds[value.index()], key.size(), key, text.size(), text);
     }
-    return HeaderFor(body) + body;
+    return HeaderFor(generation, body) + body;
 }
 
 template <class T>
@@ -60,10 +68,18 @@ std::optional<KeyValueStore::Value> ParseValue(char kind, std::string_view text)
     }
 }
 
+/// The number of the flush that wrote the bytes, when their header is whole.
+std::optional<std::uint64_t> GenerationOf(std::string_view bytes) {
+    const std::string_view rest = bytes.substr(bytes.find('\n') + 1);
+    if (bytes.starts_with(FirstHeaderFor(rest))) return 0;
+    if (!bytes.starts_with(form)) return std::nullopt;
+    const std::optional<std::uint64_t> generation = ParseNumber<std::uint64_t>(bytes.substr(form.size()));
+    if (!generation || !bytes.starts_with(HeaderFor(*generation, rest))) return std::nullopt;
+    return generation;
+}
+
 std::optional<KeyValueStore::Values> Decode(std::string_view bytes) {
     std::string_view rest = bytes.substr(bytes.find('\n') + 1);
-    if (!bytes.starts_with(HeaderFor(rest))) return std::nullopt;
-
     KeyValueStore::Values values;
     while (rest.size() > 2) {
         const char kind = rest[0];
@@ -75,6 +91,33 @@ std::optional<KeyValueStore::Values> Decode(std::string_view bytes) {
         values.emplace(*key, std::move(*value));
     }
     return values;
+}
+
+fs::path UnusedNameFor(const fs::path& damaged) {
+    std::error_code ignored;
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{}.damaged-{}", damaged.string(), number);
+        if (!fs::exists(fs::symlink_status(name, ignored))) return name;
+    }
+}
+
+/// Renames what is in the way, so that nothing of it is lost. Gives the new name.
+fs::path SetAside(const fs::path& path) {
+    const fs::path aside = UnusedNameFor(path);
+    fs::rename(path, aside);
+    return aside;
+}
+
+/// Makes way for a regular file. Anything else found there is set aside, with a warning. A file that is only `leftOver`
+/// from a flush that was cut short is removed.
+void ClearWay(const fs::path& path, bool leftOver, Logbook& log) {
+    std::error_code missing;
+    const fs::file_type type = fs::symlink_status(path, missing).type();
+    if (missing || type == fs::file_type::not_found) return;
+    const bool isFile = type == fs::file_type::regular || type == fs::file_type::symlink;
+    if (isFile && leftOver) fs::remove(path);
+    if (isFile) return;
+    log.Warn(fmt::format("{} is not a file and has been set aside as {}", path.string(), SetAside(path).string()));
 }
 
 void WriteAndSync(const fs::path& path, int flags, std::string_view bytes) {
@@ -90,20 +133,19 @@ void WriteAndSync(const fs::path& path, int flags, std::string_view bytes) {
     if (fsync(file) != 0) throw failure();
 }
 
-void ReplaceWhole(const fs::path& path, std::string_view bytes) {
-    const fs::path aside = path.string() + ".new";
-    const OnLeaving tidying{[&] { unlink(aside.c_str()); }};
-    WriteAndSync(aside, O_WRONLY | O_CREAT | O_TRUNC, bytes);
-    fs::rename(aside, path);
-    WriteAndSync(path.parent_path(), O_RDONLY | O_DIRECTORY, {});
-}
-
-fs::path UnusedNameFor(const fs::path& damaged) {
-    std::error_code ignored;
-    for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{}.damaged-{}", damaged.string(), number);
-        if (!fs::exists(name, ignored)) return name;
+/// Writes the file beside its place, and then moves it there, so that a reader finds the old file or the new one.
+void ReplaceWhole(const fs::path& path, std::string_view bytes, Logbook& log) {
+    const fs::path beside = path.string() + ".new";
+    ClearWay(beside, true, log);
+    ClearWay(path, false, log);
+    try {
+        WriteAndSync(beside, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, bytes);
+        fs::rename(beside, path);
+    } catch (...) {
+        unlink(beside.c_str());
+        throw;
     }
+    WriteAndSync(path.parent_path(), O_RDONLY | O_DIRECTORY, {});
 }
 
 }  // namespace
@@ -111,26 +153,47 @@ fs::path UnusedNameFor(const fs::path& damaged) {
 KeyValueStore::KeyValueStore(Runtime& runtime) : KeyValueStore(runtime.GetPlatform().DataFolder(), runtime.Log()) {}
 
 KeyValueStore::KeyValueStore(const fs::path& folder, Logbook& log)
-    : _file(folder / "save"), _copy(folder / "save.copy"), _log(log) {
-    if (LoadFrom(_file) || !LoadFrom(_copy)) return;
-    _log.Warn(fmt::format("{} has been restored from its last good copy", _file.string()));
-    _changed = true;
-    Flush();
+    : _file(folder / "save"), _copy(folder / "save.copy"), _log(log), _lock(folder) {
+    std::error_code ignored;
+    const bool hadFile = fs::exists(fs::symlink_status(_file, ignored));
+    const std::optional<Contents> file = LoadFrom(_file);
+    const std::optional<Contents> copy = LoadFrom(_copy);
+    // A flush writes the copy first. Cut short between the two, it leaves the copy newer.
+    const std::optional<Contents>& newer = copy && (!file || copy->generation > file->generation) ? copy : file;
+    if (!newer) return;
+    _values = newer->values;
+    _generation = std::max(file ? file->generation : 0, copy ? copy->generation : 0);
+    if (hadFile && !file) Restore(*copy);
 }
 
-bool KeyValueStore::LoadFrom(const fs::path& file) {
+std::optional<KeyValueStore::Contents> KeyValueStore::LoadFrom(const fs::path& file) {
     std::error_code failure;
-    if (!fs::exists(file, failure)) return false;
-    const std::optional<std::string> bytes = ReadFile(file);
-    if (std::optional<Values> values = bytes ? Decode(*bytes) : std::nullopt) {
-        _values = std::move(*values);
-        return true;
+    if (!fs::exists(fs::symlink_status(file, failure))) return std::nullopt;
+    std::optional<std::string> bytes = ReadFile(file);
+    const std::optional<std::uint64_t> generation = bytes ? GenerationOf(*bytes) : std::nullopt;
+    if (std::optional<Values> values = generation ? Decode(*bytes) : std::nullopt) {
+        return Contents{std::move(*values), *generation, std::move(*bytes)};
     }
+    const std::string_view fault = fs::is_regular_file(file, failure) ? "is damaged" : "is not a file";
     const fs::path aside = UnusedNameFor(file);
     fs::rename(file, aside, failure);
-    _log.Warn(failure ? fmt::format("{} is damaged and cannot be set aside: {}", file.string(), failure.message())
-                      : fmt::format("{} is damaged and has been set aside as {}", file.string(), aside.string()));
-    return false;
+    _log.Warn(failure ? fmt::format("{} {} and cannot be set aside: {}", file.string(), fault, failure.message())
+                      : fmt::format("{} {} and has been set aside as {}", file.string(), fault, aside.string()));
+    return std::nullopt;
+}
+
+void KeyValueStore::Restore(const Contents& copy) {
+    try {
+        ReplaceWhole(_file, copy.bytes, _log);
+        _log.Warn(fmt::format("{} has been restored from its last good copy", _file.string()));
+    } catch (const std::exception& failure) {
+        // Kept in memory, the values are still played with, and the next flush that succeeds writes them.
+        _changed = true;
+        _log.Report(
+            fmt::format("{} has been restored from its last good copy in memory only, since it cannot be "
+                        "written back: {}",
+                        _file.string(), failure.what()));
+    }
 }
 
 template <class T>
@@ -171,14 +234,19 @@ void KeyValueStore::DeleteAll() {
 
 bool KeyValueStore::Flush() {
     if (!_changed) return true;
-    _changed = !_log.Guard("saving", [this] {
-        const std::string bytes = Encode(_values);
-        fs::create_directories(_file.parent_path());
-        // The copy goes first, so that the file itself changes only in a flush that succeeds.
-        ReplaceWhole(_copy, bytes);
-        ReplaceWhole(_file, bytes);
-    });
+    _changed = !_log.Guard("saving", [this] { Write(); });
     return !_changed;
+}
+
+void KeyValueStore::Write() {
+    const std::uint64_t generation = _generation + 1;
+    const std::string bytes = Encode(_values, generation);
+    fs::create_directories(_file.parent_path());
+    // The copy goes first, so that the file itself changes only in a flush that succeeds. Its number is spent from
+    // then on, so that no two different contents ever carry one number.
+    ReplaceWhole(_copy, bytes, _log);
+    _generation = generation;
+    ReplaceWhole(_file, bytes, _log);
 }
 
 }  // namespace Engine

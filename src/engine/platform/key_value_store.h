@@ -1,24 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "engine/base/log.h"
+#include "engine/platform/folder_lock.h"
 
 namespace Engine {
 
 class Runtime;
 
 /// Values that last from run to run, kept in the data folder. Changes reach the disk at the next Flush.
-/// A damaged file is set aside under another name and replaced by the last good copy, with a warning.
+/// The file and its copy are each replaced whole, and the newer of the two is read. A damaged file, or anything but a
+/// regular file where one of them goes, is set aside under another name, with a warning.
 class KeyValueStore {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
+    /// Throws `FolderInUse` while another process has the folder.
     explicit KeyValueStore(Runtime& runtime);
     KeyValueStore(const std::filesystem::path& folder, Logbook& log);
 
@@ -35,21 +40,32 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// All or nothing. A failure is reported, leaves the old file whole and gives false.
+    /// All or nothing. A failure is reported, leaves the old contents whole and gives false.
     bool Flush();
 
     const std::filesystem::path& File() const { return _file; }
 
 private:
+    /// What one of the two files holds.
+    struct Contents {
+        Values values;
+        std::uint64_t generation = 0;  ///< counts the flushes; 0 in files of the first form
+        std::string bytes;
+    };
+
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
-    bool LoadFrom(const std::filesystem::path& file);
+    std::optional<Contents> LoadFrom(const std::filesystem::path& file);
+    void Restore(const Contents& copy);
+    void Write();
 
     std::filesystem::path _file;
     std::filesystem::path _copy;
     Logbook& _log;
+    FolderLock _lock;
     Values _values;
+    std::uint64_t _generation = 0;
     bool _changed = false;
 };
 

@@ -1,11 +1,13 @@
 #include "engine/platform/key_value_store.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "engine/base/on_leaving.h"
+#include "support/full_disk.h"
 #include "support/scene_test.h"
 
 namespace Engine {
@@ -81,17 +83,134 @@ TEST_F(Store, OnAFullDiskReportsAndLeavesTheOldFileWhole) {
     store.Flush();
     store.SetString("text", std::string(5000, 'n'));
     {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit small{1000, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        const OnLeaving restore{[&] { setrlimit(RLIMIT_FSIZE, &usual); }};
+        const FullDisk full(1000);
         EXPECT_FALSE(store.Flush());
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot write")));
     EXPECT_EQ(Reopened().GetString("text"), "old");
     EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(Store, ACopyThatCannotBeWrittenBackIsRestoredInMemoryAndSaysSo) {
+    KeyValueStore& store = Reopened();
+    store.SetInt("level", 12);
+    store.Flush();
+    WriteFile(store.File(), "rubbish");
+    {
+        const FullDisk full;
+        EXPECT_EQ(Reopened().GetInt("level"), 12);
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("in memory only"),
+                                                                  testing::HasSubstr(std::strerror(EFBIG)))));
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("damaged")));
+
+    // Once the disk has room again, the next flush writes what was restored.
+    EXPECT_TRUE(GetRuntime().Get<KeyValueStore>().Flush());
+    EXPECT_EQ(Reopened().GetInt("level"), 12);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(Store, TheNewerOfTheFileAndItsCopyIsReadAndFilesOfTheFirstFormStillAre) {
+    // As the first form of the file was written.
+    const std::string first =
+        "store 1 53296e7f3f54af44\n"
+        "s 9:__objects 2:[]\n"
+        "i 20:pvn.language.current 1:0\n"
+        "i 9:pvn.level 1:1\n"
+        "i 8:pvn.zone 1:0\n";
+    const fs::path file = Reopened().File(), copy = file.string() + ".copy";
+    WriteFile(file, first);
+    KeyValueStore* store = &Reopened();
+    EXPECT_EQ(store->GetInt("pvn.level"), 1);
+
+    store->SetInt("pvn.level", 2);
+    store->Flush();
+    const std::string older = *ReadFile(file);
+    store->SetInt("pvn.level", 3);
+    store->Flush();
+    const std::string newer = *ReadFile(file);
+
+    // A flush writes the copy and then the file: cut short between the two, it leaves the copy newer.
+    for (const auto& [inFile, inCopy] : {std::pair(older, newer), std::pair(first, newer), std::pair(newer, first)}) {
+        WriteFile(file, inFile);
+        WriteFile(copy, inCopy);
+        EXPECT_EQ(Reopened().GetInt("pvn.level"), 3);
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+/// Puts a folder that holds a file, or a pipe, in the place of a file.
+void Obstruct(const fs::path& path, bool folder) {
+    fs::remove(path);
+    if (folder) {
+        WriteFile(path / "kept", "kept");
+    } else {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << std::strerror(errno);
+    }
+}
+
+TEST_F(Store, WhatIsNotAFileWhereOneGoesIsSetAsideAndTheSaveGoesOn) {
+    int count = 0;
+    for (const char* name : {"save", "save.new", "save.copy", "save.copy.new"}) {
+        for (const bool folder : {true, false}) {
+            KeyValueStore* store = &Reopened();
+            const fs::path obstacle = store->File().parent_path() / name, aside = obstacle.string() + ".damaged-1";
+            Obstruct(obstacle, folder);
+            store->SetInt("count", ++count);
+            EXPECT_TRUE(store->Flush()) << name;
+            EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(aside.string()))) << name;
+            EXPECT_EQ(Reopened().GetInt("count"), count);
+            EXPECT_TRUE(folder ? ReadFile(aside / "kept") == "kept" : fs::is_fifo(aside)) << name;
+            fs::remove_all(aside);
+        }
+    }
+
+    // At the start, what stands in the place of the file is not read, and a pipe is not waited on.
+    for (const bool folder : {true, false}) {
+        const fs::path file = Reopened().File(), aside = file.string() + ".damaged-1";
+        Obstruct(file, folder);
+        EXPECT_EQ(Reopened().GetInt("count"), count);
+        EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("not a file"), testing::HasSubstr("restored")));
+        fs::remove_all(aside);
+    }
+}
+
+/// The name and the bytes of each file in the folder.
+std::map<fs::path, std::optional<std::string>> FilesIn(const fs::path& folder) {
+    std::map<fs::path, std::optional<std::string>> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) files[entry.path()] = ReadFile(entry);
+    return files;
+}
+
+TEST(StoreLock, KeepsASecondStoreOutOfTheFolderUntilTheFirstIsGoneHoweverItsProcessEnds) {
+    const TemporaryFolder folder;
+    Logbook log;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        KeyValueStore store(folder.Path(), log);
+        store.SetInt("level", 3);
+        if (!store.Flush() || write(ends[1], "", 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    close(ends[1]);
+    char ready = 0;
+    ASSERT_EQ(read(ends[0], &ready, 1), 1);
+    close(ends[0]);
+
+    const auto before = FilesIn(folder.Path());
+    EXPECT_THROW(KeyValueStore(folder.Path(), log), FolderInUse);
+    EXPECT_EQ(FilesIn(folder.Path()), before);
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    const KeyValueStore store(folder.Path(), log);
+    EXPECT_EQ(store.GetInt("level"), 3);
+    EXPECT_THROW(KeyValueStore(folder.Path(), log), FolderInUse);
+    EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 std::string TextFor(int count) {

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/window_platform.h"
 
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <thread>
 #include <utility>
@@ -16,6 +17,13 @@ namespace {
 
 constexpr int minimisedFrameRate = 10;
 constexpr int soundBufferFrames = 512;
+
+/// Set when the terminal that started the game has closed. SDL itself turns only SIGINT and SIGTERM into a quit.
+volatile std::sig_atomic_t hungUp = 0;
+
+extern "C" void OnHangUp(int) {
+    hungUp = 1;
+}
 
 std::filesystem::path DataHome() {
     const auto absolute = [](const char* variable) -> std::optional<std::filesystem::path> {
@@ -81,7 +89,20 @@ void FillSound(void* source, Uint8* bytes, int size) {
 }  // namespace
 
 struct WindowPlatform::Devices {
+    Devices() {
+        hungUp = 0;
+        // As SDL does for its two, a hang-up that was set to be ignored, as by nohup, stays ignored.
+        sigaction(SIGHUP, nullptr, &usualHangUp);
+        if (usualHangUp.sa_handler != SIG_DFL) return;
+        struct sigaction hangUp {};
+        hangUp.sa_handler = OnHangUp;
+        sigemptyset(&hangUp.sa_mask);
+        hangUp.sa_flags = SA_RESTART;
+        sigaction(SIGHUP, &hangUp, nullptr);
+    }
+
     ~Devices() {
+        sigaction(SIGHUP, &usualHangUp, nullptr);
         CloseSound();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
@@ -95,6 +116,7 @@ struct WindowPlatform::Devices {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     SDL_AudioDeviceID sound = 0;
+    struct sigaction usualHangUp {};
 };
 
 WindowPlatform::WindowPlatform(const std::string& title, const std::string& folderName)
@@ -144,6 +166,10 @@ void WindowPlatform::ReadEvents(InputState& input) {
     MeasureScreen();
     for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
         if (const auto translated = Translate(event, _screen, _pixelsPerPoint)) input.Feed(*translated);
+    }
+    if (hungUp != 0) {
+        hungUp = 0;
+        input.Feed({InputEvent::Kind::Quit});
     }
     const bool minimised = SDL_GetWindowFlags(_devices->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
     if (std::exchange(_minimised, minimised) != minimised) {

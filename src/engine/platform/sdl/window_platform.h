@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// A resizable window in portrait shape, with the mouse as the finger. A process has at most one at a time.
-/// Minimising it pauses the application; closing it, SIGINT and SIGTERM ask to quit.
+/// Minimising it pauses the application; closing it, SIGINT, SIGTERM and SIGHUP ask to quit.
 class WindowPlatform final : public Platform {
 public:
     /// `folderName` names the data folder within the user's data home.

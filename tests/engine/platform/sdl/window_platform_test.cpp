@@ -20,6 +20,8 @@ class WindowPlatformTest : public testing::Test {
 protected:
     WindowPlatformTest() {
         setenv("XDG_DATA_HOME", "/data/home", true);
+        // As in a terminal, whatever the process that started the tests chose to ignore.
+        std::signal(SIGHUP, SIG_DFL);
         window.emplace("Probe", "probe");
     }
 
@@ -79,8 +81,11 @@ TEST_F(WindowPlatformTest, HearsKeysHidingAndTheRequestToQuit) {
     Perform("windowmap %1");
     Await(Kind::Resumed);
 
-    std::raise(SIGTERM);
-    Await(Kind::Quit);
+    // As from a terminal: Control-C, a kill and closing the terminal itself.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::raise(signal);
+        Await(Kind::Quit);
+    }
 }
 
 TEST_F(WindowPlatformTest, TakesWhatItNeedsFromTheSystem) {
