@@ -18,8 +18,14 @@ std::unique_ptr<Policy> Make(Session& session, RandomSource& random) {
     return std::make_unique<T>(session, random);
 }
 
+template <const Skill& skill>
+std::unique_ptr<Policy> MakeFighter(Session& session, RandomSource& random) {
+    return std::make_unique<FightPolicy>(session, random, skill);
+}
+
 const std::map<std::string, PolicyMaker> policies = {
-    {"fight", Make<FightPolicy>},
+    {"fight", MakeFighter<keenSkill>},
+    {"casual", MakeFighter<casualSkill>},
     {"idle", Make<IdlePolicy>},
     {"monkey", Make<MonkeyPolicy>},
 };
