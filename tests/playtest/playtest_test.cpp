@@ -76,6 +76,22 @@ INSTANTIATE_TEST_SUITE_P(FramesPerSecondAndSeed, ZoneTest,
                          testing::Combine(testing::Range(0, ShippedZones().Count()), testing::Values(30, 60, 144),
                                           testing::Values(1, 2)));
 
+/// The first zone teaches the game, so somebody who plays for fun should get through it at the first try.
+class TutorialZoneTest : public testing::TestWithParam<int> {};
+
+TEST_P(TutorialZoneTest, ACasualPlayerWinsEveryLevelInARow) {
+    const int levels = ShippedZones().LevelsIn(0);
+    const Outcome outcome =
+        Playtest(fmt::format("--zone 0 --level 0 --levels {} --policy casual --seed {}", levels, GetParam()));
+    EXPECT_EQ(outcome.exitCode, 0);
+    ASSERT_EQ(outcome.levels.size(), levels);
+    for (int level = 0; level < levels; ++level) {
+        EXPECT_EQ(outcome.levels[level]["result"], "Success") << "level " << level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialZoneTest, testing::Values(1, 2));
+
 class ShippedLevelTest : public testing::TestWithParam<LevelPlace> {};
 
 TEST_P(ShippedLevelTest, AnIdlerLosesIt) {
