@@ -13,6 +13,10 @@ void AutoMovementConfig::Describe(Description<AutoMovementConfig>& type) {
     type.Field("hitStopDuration", &AutoMovementConfig::hitStopDuration).AtLeast(0);
     type.Field("enemyBehindStopDuration", &AutoMovementConfig::enemyBehindStopDuration).AtLeast(0);
     type.Field("reviveMovementDelay", &AutoMovementConfig::reviveMovementDelay).AtLeast(0);
+    type.Field("sweptLayers", &AutoMovementConfig::sweptLayers);
+    type.Field("sweepDistance", &AutoMovementConfig::sweepDistance).AtLeast(0);
+    type.Field("sweepRadius", &AutoMovementConfig::sweepRadius).AtLeast(0);
+    type.Field("sweepSpeed", &AutoMovementConfig::sweepSpeed).AtLeast(0);
 }
 
 void PlayerConfig::Describe(Description<PlayerConfig>& type) {

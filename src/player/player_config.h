@@ -22,6 +22,11 @@ struct AutoMovementConfig {
     float hitStopDuration = 0;          ///< seconds that a hit stops the player
     float enemyBehindStopDuration = 0;  ///< seconds that the player waits for an aggressive enemy behind
     float reviveMovementDelay = 0;      ///< seconds from a revive to moving on
+    /// What the player's walk shoves aside, so that the fallen do not heap up under the view.
+    LayerMask sweptLayers;
+    float sweepDistance = 0;  ///< metres ahead of the player
+    float sweepRadius = 0;    ///< metres to either side of its way
+    float sweepSpeed = 0;     ///< metres per second aside
 };
 
 class PlayerConfig final : public Record {

@@ -87,6 +87,7 @@ TEST(AWindowSession, GoesFromTheMenuThroughALevelAndLeavesTheNextOneWaiting) {
     ASSERT_TRUE(game->ReachesTimeScale(0));
     game->Press("Escape");
     game->Click("CancelButton");
+    // Which goes back to the pause.
     game->Click("PauseButton");
     ASSERT_TRUE(game->ReachesTimeScale(1));
 

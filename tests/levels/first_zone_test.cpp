@@ -5,11 +5,12 @@
 #include "player/player_config.h"
 #include "session/resident_memory.h"
 #include "support/game_test.h"
+#include "support/shipped_levels.h"
 
 namespace Pevrane {
 namespace {
 
-class FirstZoneTest : public GameTest, public testing::WithParamInterface<int> {
+class ShippedLevelTest : public GameTest, public testing::WithParamInterface<ShippedLevel> {
 protected:
     /// Kills what a player could who has no prop left, and breaks the walls that a swipe could.
     void RemoveWhatIsWithinReach() {
@@ -31,11 +32,11 @@ protected:
 };
 
 // A lucky throw hides a runner that is stuck or a shooter that stands too far off, so this throws nothing.
-TEST_P(FirstZoneTest, EveryEnemyComesWithinReachByItself) {
+TEST_P(ShippedLevelTest, EveryEnemyComesWithinReachByItself) {
     Config<PlayerConfig>().isPlayerImmortal = true;
     Config<SlowMotionConfig>().isSlowMotionEnabled = false;
     BootWithZones();
-    Command(fmt::format("LoadStage 0 {}", GetParam()));
+    Command(fmt::format("LoadStage {} {}", GetParam().zone, GetParam().level));
     ASSERT_TRUE(RunUntil([&] { return !Service<LevelService>().IsLoading(); }));
     StartPlay();
 
@@ -48,7 +49,7 @@ TEST_P(FirstZoneTest, EveryEnemyComesWithinReachByItself) {
     EXPECT_EQ(Result(), GameResult::Success) << "held up at " << testing::PrintToString(PositionOf("Player"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FirstZoneTest, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, testing::ValuesIn(ShippedZones().Levels()), Engine::LevelName);
 
 /// What the game holds once a level has loaded and stood for a second.
 struct Holdings {
@@ -61,8 +62,8 @@ struct Holdings {
 
 class LevelLoadsTest : public GameTest {
 protected:
-    Holdings LoadAndCount(int level) {
-        Command(fmt::format("LoadStage 0 {}", level));
+    Holdings LoadAndCount(ShippedLevel place) {
+        Command(fmt::format("LoadStage {} {}", place.zone, place.level));
         EXPECT_TRUE(RunUntil([&] { return !Service<LevelService>().IsLoading(); }));
         RunSteps(50);
         const Contexts& contexts = GetContexts();
@@ -76,10 +77,14 @@ protected:
 
 TEST_F(LevelLoadsTest, LeaveNothingBehind) {
     BootWithZones();
+    // Whole rounds of the levels, so that both counts are taken in the same level.
+    const std::vector<ShippedLevel> levels = ShippedZones().Levels();
+    const int round = static_cast<int>(levels.size());
+    const auto roundsOf = [&](int loads) { return (loads + round - 1) / round * round; };
     Holdings early;
-    for (int load = 1; load <= 20; ++load) early = LoadAndCount(load % 5);
+    for (int load = 1; load <= roundsOf(20); ++load) early = LoadAndCount(levels[load % round]);
     Holdings late;
-    for (int load = 21; load <= 200; ++load) late = LoadAndCount(load % 5);
+    for (int load = roundsOf(20) + 1; load <= roundsOf(200); ++load) late = LoadAndCount(levels[load % round]);
 
     EXPECT_EQ(late.objects, early.objects);
     EXPECT_EQ(late.entities, early.entities);

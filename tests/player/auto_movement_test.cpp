@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/force_mode.h"
 #include "player/health/revive_popup.h"
 #include "player/path/movement_request.h"
 #include "player/player_test.h"
@@ -261,6 +263,44 @@ TEST_F(AutoMovement, ChangesSpeedUntilTheFightIsOver) {
     RunTo("Crawl");
     LoseAnEnemy("Foe");
     EXPECT_NEAR(Speed(), 0.5 * run, 0.01) << "this slow-down is for good";
+}
+
+TEST_F(AutoMovement, ShovesTheFallenOutOfItsWayAndLeavesTheRest) {
+    const struct {
+        const char* name;
+        Vector3 at;
+        bool isShoved;
+    } fallen[] = {
+        {"OnTheWay", {0.4f, 0, 9}, true},
+        {"BesideIt", {-3.5f, 0, 12}, false},
+    };
+    std::string objects;
+    for (const auto& each : fallen) {
+        objects += fmt::format("  - {{name: {}, use: templates/enemies/runner, at: [{}, 0, {}]}}\n", each.name,
+                               each.at.x, each.at.z);
+    }
+    Play(Level(objects));
+    const Layer corpse = GetRuntime().Assets().FindLayer("Corpse");
+    const auto hipsOf = [&](std::string_view name) {
+        for (const Collider* collider : Object(name).FindAllInChildren<Collider>()) {
+            if (collider->Object().GetLayer() == corpse) return collider->GetTransform().Position();
+        }
+        throw Error("{} has no hips", name);
+    };
+    // They fall where they stand.
+    for (const auto& each : fallen) {
+        EntityNamed(each.name).isDead(true);
+        EntityNamed(each.name).ReplaceForce(-Axis::up, ForceMode::VelocityChange, true, false, false);
+    }
+    ASSERT_TRUE(RunUntil([&] { return PositionOf("Player").z > 15; }));
+    for (const auto& each : fallen) {
+        const Vector3 after = Flattened(hipsOf(each.name));
+        if (each.isShoved) {
+            EXPECT_GT(std::abs(after.x), 2) << each.name;
+        } else {
+            EXPECT_THAT(after, IsNear(each.at, 0.6f)) << each.name;
+        }
+    }
 }
 
 }  // namespace

@@ -13,8 +13,12 @@
 #include "engine/base/files.h"
 #include "engine/base/on_leaving.h"
 #include "support/file_locks.h"
+#include "support/shipped_levels.h"
 
 namespace {
+
+using Engine::ShippedLevel;
+using Engine::ShippedZones;
 
 struct Outcome {
     int exitCode = 0;
@@ -43,11 +47,14 @@ void CopyCourse(const Engine::TemporaryFolder& assets) {
 class MonkeyTest : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeyTest, PlaysTenMinutesAcrossTheLevelsWithoutAnError) {
+    const ShippedZones zones;
     double seconds = 0;
     for (int run = 0; seconds < 600; ++run) {
+        // Every zone, and the first two loops past the last.
+        const int zone = run % (zones.Count() + 2);
         const std::string arguments =
             fmt::format("--policy monkey --seed {} --zone {} --level {} --levels 3 --seconds 50",
-                        GetParam() * 1000 + run, run % 3, (GetParam() + run) % 5);
+                        GetParam() * 1000 + run, zone, (GetParam() + run) % zones.LevelsIn(zone));
         const Outcome outcome = Playtest(arguments);
         ASSERT_EQ(outcome.exitCode, 0) << arguments;
         ASSERT_EQ(outcome.levels.size(), 3) << arguments;
@@ -57,31 +64,52 @@ TEST_P(MonkeyTest, PlaysTenMinutesAcrossTheLevelsWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(HalfAnHour, MonkeyTest, testing::Range(0, 3));
 
-/// The five levels of the first zone as they ship, at a frame rate and with a seed.
-class FirstZoneTest : public testing::TestWithParam<std::tuple<int, int>> {};
+/// The levels of a zone as they ship, at a frame rate and with a seed.
+class ZoneTest : public testing::TestWithParam<std::tuple<int, int, int>> {};
 
-TEST_P(FirstZoneTest, AFighterWinsEveryLevelInARow) {
-    const auto [fps, seed] = GetParam();
-    const Outcome outcome =
-        Playtest(fmt::format("--zone 0 --level 0 --levels 5 --policy fight --fps {} --seed {}", fps, seed));
+TEST_P(ZoneTest, AFighterWinsEveryLevelInARow) {
+    const auto [zone, fps, seed] = GetParam();
+    const int levels = ShippedZones().LevelsIn(zone);
+    const Outcome outcome = Playtest(
+        fmt::format("--zone {} --level 0 --levels {} --policy fight --fps {} --seed {}", zone, levels, fps, seed));
     EXPECT_EQ(outcome.exitCode, 0);
-    ASSERT_EQ(outcome.levels.size(), 5);
-    for (int level = 0; level < 5; ++level) {
+    ASSERT_EQ(outcome.levels.size(), levels);
+    for (int level = 0; level < levels; ++level) {
         EXPECT_EQ(outcome.levels[level]["level"], level);
         EXPECT_EQ(outcome.levels[level]["result"], "Success") << "level " << level;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesPerSecondAndSeed, FirstZoneTest,
-                         testing::Combine(testing::Values(30, 60, 144), testing::Values(1, 2)));
+INSTANTIATE_TEST_SUITE_P(FramesPerSecondAndSeed, ZoneTest,
+                         testing::Combine(testing::Range(0, ShippedZones().Count()), testing::Values(30, 60, 144),
+                                          testing::Values(1, 2)));
 
-TEST(FirstZone, AnIdlerLosesEveryLevel) {
-    for (int level = 0; level < 5; ++level) {
-        const Outcome outcome = Playtest(fmt::format("--zone 0 --level {} --policy idle", level));
-        EXPECT_EQ(outcome.exitCode, 0);
-        EXPECT_EQ(outcome.levels.at(0)["result"], "Failure") << "level " << level;
+/// The first zone teaches the game, so somebody who plays for fun should get through it at the first try.
+class TutorialZoneTest : public testing::TestWithParam<int> {};
+
+TEST_P(TutorialZoneTest, ACasualPlayerWinsEveryLevelInARow) {
+    const int levels = ShippedZones().LevelsIn(0);
+    const Outcome outcome =
+        Playtest(fmt::format("--zone 0 --level 0 --levels {} --policy casual --seed {}", levels, GetParam()));
+    EXPECT_EQ(outcome.exitCode, 0);
+    ASSERT_EQ(outcome.levels.size(), levels);
+    for (int level = 0; level < levels; ++level) {
+        EXPECT_EQ(outcome.levels[level]["result"], "Success") << "level " << level;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialZoneTest, testing::Values(1, 2));
+
+class ShippedLevelTest : public testing::TestWithParam<ShippedLevel> {};
+
+TEST_P(ShippedLevelTest, AnIdlerLosesIt) {
+    const Outcome outcome =
+        Playtest(fmt::format("--zone {} --level {} --policy idle", GetParam().zone, GetParam().level));
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.levels.at(0)["result"], "Failure");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, testing::ValuesIn(ShippedZones().Levels()), Engine::LevelName);
 
 TEST(Playtest, AFighterWinsTheCourseWithAFrenzyAtAnyFrameRateAndAnIdlerDoesNot) {
     const Engine::TemporaryFolder assets;
@@ -137,6 +165,16 @@ TEST(Playtest, GoesOnFromTheStoredLevel) {
     const nlohmann::json resumed = Playtest(arguments).levels.at(0);
     EXPECT_EQ(resumed["zone"], 1);
     EXPECT_EQ(resumed["level"], 1);
+}
+
+TEST(Playtest, SaysHowManyLevelsAZoneHasWhenAskedForOnePastThem) {
+    const int levels = ShippedZones().LevelsIn(0);
+    FILE* output = popen(fmt::format("'{}' --level {} 2>&1", PLAYTEST, levels).c_str(), "r");
+    std::string said;
+    for (char line[512]; std::fgets(line, sizeof line, output);) said += line;
+    const int status = pclose(output);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    EXPECT_THAT(said, testing::HasSubstr(fmt::format("it has {} levels", levels)));
 }
 
 TEST(Playtest, ExitsWithTwoWhenTheGameCannotStart) {

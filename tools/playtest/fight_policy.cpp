@@ -11,8 +11,6 @@
 namespace Pevrane {
 namespace {
 
-constexpr ScriptedFinger::Limits humanPace{.reactionTime = 0.25, .pressInterval = 1.0 / 3};
-
 // Real seconds.
 constexpr double glance = 0.05;  ///< between looks at a level in which nothing is to be done
 constexpr float strokeTime = 0.09f;
@@ -30,7 +28,7 @@ constexpr float throwAllowance = 0.7f;
 }  // namespace
 
 Routine FightPolicy::PlayLevel() {
-    _finger.SetLimits(humanPace);
+    _finger.SetLimits(_skill.pace);
     co_await StartLevel();
     while (IsGameplay(_contexts)) {
         const std::optional<Plan> plan = _lookout.Choose();
@@ -77,7 +75,9 @@ Routine FightPolicy::Swipe(Mark touched, Mark goal) {
         way = touched.Position() - start;
     }
 
-    const Vector2 from = PixelOf(start);
+    if (_skill.aimError > 0) way = AngleAxis(_random.Range(-_skill.aimError, _skill.aimError), Axis::up) * way;
+
+    const Vector2 from = PixelOf(Missed(start));
     const Vector2 shake{_random.Range(-handShake, handShake), _random.Range(-handShake, handShake)};
     const Vector2 to = from + (Normalized(AlongView(way)) * strokeLength + shake) * DotsPerInch();
     co_await _finger.Swipe(from, to, strokeTime);
@@ -85,7 +85,7 @@ Routine FightPolicy::Swipe(Mark touched, Mark goal) {
 
 Routine FightPolicy::Throw(Mark touched, Mark goal) {
     if (!touched.transform || !_lookout.IsOnScreen(touched.Position())) co_return;
-    co_await _finger.Press(PixelOf(touched.Position()));
+    co_await _finger.Press(PixelOf(Missed(touched.Position())));
 
     const Clock& clock = _session.GetRuntime().Time();
     const float giveUp = clock.Now() + _session.Service<ForceGrabConfig>().grabDetectionDuration + grabPatience;
@@ -95,7 +95,7 @@ Routine FightPolicy::Throw(Mark touched, Mark goal) {
 
     if (_contexts.game.isConfirmedGrab() && goal.transform) {
         co_await _finger.React();
-        if (goal.transform) co_await _finger.DragTo(PixelToLineUpWith(goal.Position()), aimingTime);
+        if (goal.transform) co_await _finger.DragTo(PixelToLineUpWith(Missed(goal.Position())), aimingTime);
         co_await RealSeconds(aimingTime);
     }
     co_await _finger.Release();
@@ -109,6 +109,13 @@ Vector2 FightPolicy::PixelToLineUpWith(Vector3 goal) const {
 
 Vector2 FightPolicy::PixelOf(Vector3 point) const {
     return Vector2(_lookout.View().WorldToScreenPoint(point));
+}
+
+Vector3 FightPolicy::Missed(Vector3 point) {
+    if (_skill.aimError == 0) return point;
+    const Transform& eye = _lookout.View().GetTransform();
+    const Vector2 miss = _random.InsideUnitCircle() * _skill.aimError;
+    return eye.Position() + AngleAxis(miss.x, eye.Up()) * AngleAxis(miss.y, eye.Right()) * (point - eye.Position());
 }
 
 Vector2 FightPolicy::AlongView(Vector3 offset) const {

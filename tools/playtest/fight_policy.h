@@ -5,10 +5,22 @@
 
 namespace Pevrane {
 
+/// How quick and how sure a player's hand is.
+struct Skill {
+    ScriptedFinger::Limits pace;
+    float aimError = 0;  ///< degrees by which a touch, and the way of a stroke, may miss
+};
+
+/// Keeps up with anything and goes where it aims: whether a level can be won at all.
+inline constexpr Skill keenSkill{.pace = {.reactionTime = 0.25, .pressInterval = 1.0 / 3}};
+/// Someone playing for fun: whether a level is too hard.
+inline constexpr Skill casualSkill{.pace = {.reactionTime = 0.5, .pressInterval = 1 / 1.5}, .aimError = 4};
+
 /// Plays to win at a human pace. It settles on a plan, takes a reaction time to begin it, and only then aims.
+/// What it sees and chooses is the same at any skill; only the hand differs.
 class FightPolicy final : public Policy {
 public:
-    using Policy::Policy;
+    FightPolicy(Session& session, RandomSource& random, const Skill& skill) : Policy(session, random), _skill(skill) {}
 
     Routine PlayLevel() override;
 
@@ -22,10 +34,13 @@ private:
     /// Where the finger must go for the held cluster to have the goal straight ahead.
     Vector2 PixelToLineUpWith(Vector3 goal) const;
     Vector2 PixelOf(Vector3 point) const;
+    /// As seen from the eye, turned by up to the aim's error.
+    Vector3 Missed(Vector3 point);
     /// To the right of the view and along it, ignoring height.
     Vector2 AlongView(Vector3 offset) const;
     float DotsPerInch() const;
 
+    const Skill _skill;
     Lookout _lookout{_session};
 };
 

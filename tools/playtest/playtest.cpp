@@ -18,8 +18,14 @@ std::unique_ptr<Policy> Make(Session& session, RandomSource& random) {
     return std::make_unique<T>(session, random);
 }
 
+template <const Skill& skill>
+std::unique_ptr<Policy> MakeFighter(Session& session, RandomSource& random) {
+    return std::make_unique<FightPolicy>(session, random, skill);
+}
+
 const std::map<std::string, PolicyMaker> policies = {
-    {"fight", Make<FightPolicy>},
+    {"fight", MakeFighter<keenSkill>},
+    {"casual", MakeFighter<casualSkill>},
     {"idle", Make<IdlePolicy>},
     {"monkey", Make<MonkeyPolicy>},
 };
@@ -35,6 +41,7 @@ public:
     int Play() {
         Open();
         if (_options.zone || _options.level) {
+            RequireLevel(_options.zone.value_or(0), _options.level.value_or(0));
             auto& store = _session->GetRuntime().Get<KeyValueStore>();
             store.SetInt(storedZoneKey, _options.zone.value_or(0));
             store.SetInt(storedLevelKey, _options.level.value_or(0));
@@ -69,6 +76,19 @@ private:
         _session->GetContexts().meta.GetGroup(MetaMatcher::LevelLoaded).OnEntityAdded(&*_session, [this](MetaEntity&) {
             ++_levelLoads;
         });
+    }
+
+    /// The game would play the zone's last level in place of one past it, and so hide the mistake.
+    void RequireLevel(int zone, int level) {
+        if (zone < 0 || level < 0) throw Error("--zone and --level count from 0");
+        const auto zones = _session->GetRuntime().Assets().Load<ZoneList>("config/zones");
+        const int index = zones->IndexOf(zone);
+        const std::size_t count = zones->zones[index]->levels.size();
+        if (static_cast<std::size_t>(level) >= count) {
+            const std::string looped = index == zone ? "" : fmt::format(" (zone {} again)", index);
+            throw Error("there is no level {} in zone {}{}: it has {} levels, from 0 to {}", level, zone, looped, count,
+                        count - 1);
+        }
     }
 
     void Boot() {

@@ -4,7 +4,9 @@
 
 int main(int argc, char** argv) {
     PreviewOptions options;
-    CLI::App app("Draws a scene or a template off screen. What has no camera of its own is put on a stage.");
+    CLI::App app(
+        "Draws a scene or a template off screen. A template without a camera of its own is put on a stage, and a scene "
+        "without one is seen from above.");
     app.add_option("content", options.content, "Its path, such as scenes/showcase")->required();
     app.add_option("--assets", options.extraFolders, "A content folder that is searched first")
         ->allow_extra_args(false)

@@ -1,12 +1,14 @@
 #include "preview.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable_model.h"
 #include "engine/render/environment.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
+#include "engine/tween/tween_path.h"
 #include "session/session.h"
 
 using namespace Engine;
@@ -32,12 +34,11 @@ void HideTheGame(SceneManager& scenes) {
     }
 }
 
-void LoadContent(Runtime& runtime, const std::string& path) {
-    if (runtime.Assets().Document(Node::Text(path))->Find("objects")) {
-        runtime.Scenes().LoadNow(path);
-    } else {
-        runtime.Scenes().Instantiate(*runtime.Assets().Load<Template>(path));
-    }
+/// The scene, or null for a template.
+Scene* LoadContent(Runtime& runtime, const std::string& path) {
+    if (runtime.Assets().Document(Node::Text(path))->Find("objects")) return &runtime.Scenes().LoadNow(path);
+    runtime.Scenes().Instantiate(*runtime.Assets().Load<Template>(path));
+    return nullptr;
 }
 
 /// A box of a person's size when nothing has a model.
@@ -57,6 +58,54 @@ void Frame(Camera& camera, const Bounds& bounds, float orbit) {
     const float distance = Length(bounds.Extents()) / std::sin(std::atan(slope));
     camera.GetTransform().SetPosition(bounds.Centre() + Euler({-18, orbit + 180, 0}) * Axis::forward * distance);
     camera.GetTransform().LookAt(bounds.Centre());
+}
+
+/// Metres of a level to show round its path: the track, the enemies and props on it, and the finish beyond its end.
+constexpr float roundPath = 10;
+
+/// The path that things move along in the scene, with room beside it; the scene's colliders when nothing moves.
+Bounds PlanOf(const Scene& scene) {
+    std::optional<Bounds> all;
+    const auto include = [&](const Bounds& box) { (all ? *all : all.emplace(box)).Include(box); };
+    for (const SceneObject* root : scene.Roots()) {
+        for (const TweenPath* path : root->FindAllInChildren<TweenPath>()) {
+            include(Bounds::Around(path->GetTransform().Position(), Vector3(2 * roundPath)));
+            for (const Vector3& point : path->WorldWaypoints()) include(Bounds::Around(point, Vector3(2 * roundPath)));
+        }
+    }
+    if (all) return *all;
+    for (const SceneObject* root : scene.Roots()) {
+        for (const Collider* collider : root->FindAllInChildren<Collider>()) {
+            if (!collider->IsTrigger()) include(collider->WorldBounds());
+        }
+    }
+    return all.value_or(Bounds::Around({}, Vector3(2)));
+}
+
+/// Looks straight down on the whole of a scene, with the way ahead up the picture, as a plan of a level does.
+Camera& ShowFromAbove(Runtime& runtime, const Scene& scene) {
+    for (Renderer* hand : runtime.Scenes().FindAll<Renderer>()) {
+        if (hand->foreground) hand->Object().SetActive(false);
+    }
+    const Bounds bounds = PlanOf(scene);
+    SceneObject& stage = runtime.Scenes().Instantiate(*runtime.Assets().Load<Template>("templates/preview_stage"));
+    stage.GetTransform().FindChild("Floor")->Object().SetActive(false);
+    Camera& camera = *stage.FindInChildren<Camera>();
+
+    const Vector2 size = camera.ViewSize();
+    const float slope = std::tan(Radians(camera.fieldOfView) / 2);
+    const Vector3 half = bounds.Extents();
+    const float height = std::max(half.z / slope, half.x / (slope * size.x / size.y)) * 1.05f;
+    camera.GetTransform().SetPosition({bounds.Centre().x, bounds.max.y + height, bounds.Centre().z});
+    camera.GetTransform().SetRotation(Euler({90, 0, 0}));
+    camera.farPlane = height + bounds.Size().y + 10;
+
+    // From so high the fog would hide it all.
+    Environment& environment = Environment::InForce(runtime);
+    environment.fogStart = camera.farPlane;
+    environment.fogEnd = camera.farPlane * 2;
+    environment.shadowDistance = 0;
+    return camera;
 }
 
 /// Adds a camera and a floor. What is drawn in the foreground is seen as its owner sees it.
@@ -95,9 +144,10 @@ bool Preview(const PreviewOptions& options) {
     Runtime& runtime = session.GetRuntime();
     HideTheGame(runtime.Scenes());
 
-    LoadContent(runtime, options.content);
+    const Scene* scene = LoadContent(runtime, options.content);
     Camera* own = Camera::Main(runtime);
-    Transform& eye = (own ? *own : SetStage(runtime, options.orbit)).GetTransform();
+    if (!own) own = scene ? &ShowFromAbove(runtime, *scene) : &SetStage(runtime, options.orbit);
+    Transform& eye = own->GetTransform();
     if (options.eye) eye.SetPosition(ToVector(*options.eye));
     if (options.look) eye.LookAt(ToVector(*options.look));
 

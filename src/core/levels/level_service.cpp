@@ -118,8 +118,7 @@ int LevelService::GetTotalCompletedLevels() const {
 }
 
 int LevelService::ZoneIndex(int zoneNumber) const {
-    if (zoneNumber < ZoneCount()) return std::max(zoneNumber, 0);
-    return _zoneList.loopAgainFrom + (zoneNumber - ZoneCount()) % (ZoneCount() - _zoneList.loopAgainFrom);
+    return _zoneList.IndexOf(zoneNumber);
 }
 
 int LevelService::LoopOf(int zoneNumber) const {

@@ -25,4 +25,10 @@ void ZoneList::Describe(Description<ZoneList>& type) {
     });
 }
 
+int ZoneList::IndexOf(int zoneNumber) const {
+    const int count = static_cast<int>(zones.size());
+    if (zoneNumber < count) return std::max(zoneNumber, 0);
+    return loopAgainFrom + (zoneNumber - count) % (count - loopAgainFrom);
+}
+
 }  // namespace Pevrane

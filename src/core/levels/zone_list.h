@@ -27,6 +27,9 @@ public:
 
     void InstallBindings(Container& container) override { container.BindInstance(*this); }
 
+    /// The index in `zones` of the zone that a zone number stands for, which past the last zone loops.
+    int IndexOf(int zoneNumber) const;
+
     std::vector<Ref<ZoneConfig>> zones;
     int loopAgainFrom = 0;    ///< the zone that follows the last one
     bool loopRandom = false;  ///< shuffles the levels of a zone that is played again

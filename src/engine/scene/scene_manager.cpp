@@ -78,6 +78,14 @@ Scene& SceneManager::LoadNow(const std::string& path, LoadMode mode) {
     return scene;
 }
 
+void SceneManager::Check(const std::string& path) {
+    auto read = std::make_unique<Scene>(path);
+    SceneReader(_runtime, *read).ReadScene(*_runtime.Assets().Document(Node::Text(path)));
+    DestroyNow(read->Roots());
+    read->ExpireRefs();
+    _destroyed.push_back(std::move(read));
+}
+
 Task<> SceneManager::Unload(Ref<Scene> scene) {
     if (scene.Get() == &PersistentScene()) throw Error("the persistent scene cannot be unloaded");
     co_await NextFrame();

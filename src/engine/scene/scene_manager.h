@@ -35,6 +35,8 @@ public:
     /// scene has been read without fault.
     Task<Ref<Scene>> Load(std::string path, LoadMode mode);
     Scene& LoadNow(const std::string& path, LoadMode mode = LoadMode::Additive);
+    /// Reads a scene as a load does, and throws what a load would, but keeps nothing: no behaviour of it is created.
+    void Check(const std::string& path);
     Task<> Unload(Ref<Scene> scene);
 
     Scene* FindScene(std::string_view name) const;

@@ -1,6 +1,8 @@
 #include "player/path/auto_movement_systems.h"
 
+#include "core/entities/scene_object_entity.h"
 #include "core/state/game_state_reactions.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tween_path.h"
 #include "player/path/enemy_groups.h"
@@ -230,6 +232,41 @@ private:
     }
 };
 
+/// Shoves the fallen out of the way of the walking player. Left where they lie, the bodies of one fight would heap up
+/// in the lower third of the view at the next, and pass under it on the way there.
+class SweepBodiesAsideSystem final : public PlayerSystem<GameplaySystem> {
+public:
+    using PlayerSystem::PlayerSystem;
+    static void Describe(Description<SweepBodiesAsideSystem>& type) {
+        InjectAll(type, &SweepBodiesAsideSystem::_playerConfig, &SweepBodiesAsideSystem::_physics);
+    }
+
+private:
+    static constexpr float _kneeHeight = 0.4f;  ///< metres, where the hips of the fallen lie
+
+    void Step() override {
+        const AutoMovementConfig& config = _playerConfig->autoMovementConfig;
+        if (!IsAutoMovement() || !Player() || !Player()->isMoving() || config.sweepSpeed <= 0) return;
+        const Transform& player = *Player()->transform().instance;
+        const Vector3 ahead = Normalized(Flattened(player.Forward()));
+        const Vector3 from = player.Position() + Axis::up * _kneeHeight;
+        const Vector3 right = Cross(Axis::up, ahead);
+
+        std::array<CastHit, 32> buffer;
+        for (const CastHit& hit : _physics->CastSphereAll({from, ahead}, config.sweepRadius, config.sweepDistance,
+                                                          buffer, config.sweptLayers, Triggers::Ignore)) {
+            const Ref<GameEntity> body = EntityOf(hit.collider->Object());
+            const Rigidbody* bone = hit.collider->Object().FindInParents<Rigidbody>();
+            if (!body || !body->isCorpse() || !bone || Length(bone->Velocity()) > config.sweepSpeed / 2) continue;
+            const Vector3 aside = Dot(bone->Position() - from, right) < 0 ? -right : right;
+            body->ReplaceForce((aside + Axis::up * 0.25f) * config.sweepSpeed, ForceMode::VelocityChange,
+                               /*useGravity=*/true, /*resetVelocity=*/false, /*useRandomization=*/false);
+        }
+    }
+
+    PhysicsWorld* _physics = nullptr;
+};
+
 class StopPlayerOnGameOverSystem final : public PlayerSystem<EnterGameStateSystem> {
 public:
     explicit StopPlayerOnGameOverSystem(Contexts& contexts) : PlayerSystem(contexts, GameState::GameOver) {}
@@ -247,7 +284,7 @@ AutoMovementSystems::AutoMovementSystems(Contexts& contexts) {
            StopPlayerOnReviveSystem, StopPlayerOnGrabSystem, StopPlayerOnHoldSystem, RevertSpeedOnNoEnemySystem,
            ReachAutoPathCPSystem, MovePlayerOnCPEnemyGroupsKilledSystem, MovePlayerOnGrabReleaseSystem,
            MovePlayerOnHoldReleaseSystem, MovePlayerOnInterruptedWaitSystem, AutoPathTimeScaleSystem,
-           PlayerAutoMovementSystem, StopPlayerOnGameOverSystem>(contexts);
+           PlayerAutoMovementSystem, SweepBodiesAsideSystem, StopPlayerOnGameOverSystem>(contexts);
 }
 
 }  // namespace Pevrane

@@ -203,6 +203,24 @@ TEST_F(Content, NoMoreObjectsThanTheLimitCanBeMadeAtOnce) {
     EXPECT_EQ(scenes.Objects().size(), copies * 11111);
 }
 
+TEST_F(Content, ACheckFailsAsALoadWouldAndKeepsNothing) {
+    Write("good", level);
+    Write("bad", "objects:\n- {use: guard, components: {Guardian: {post: Gone}}}");
+    SceneManager& scenes = GetRuntime().Scenes();
+
+    scenes.Check("good");
+    EXPECT_TRUE(scenes.Objects().empty());
+    EXPECT_FALSE(scenes.FindScene("good"));
+    try {
+        scenes.Check("bad");
+        ADD_FAILURE() << "a dangling reference passed";
+    } catch (const std::exception& failure) {
+        EXPECT_THAT(failure.what(), HasSubstr("bad.yaml:2:"));
+        EXPECT_THAT(failure.what(), HasSubstr("expected one object named 'Gone'"));
+    }
+    EXPECT_TRUE(scenes.Objects().empty());
+}
+
 std::string Mutate(std::string text, RandomSource& random) {
     constexpr std::string_view syntax = "{}[]:,-#~&*!|>'\"./ \n\t09";
     const auto anywhere = [&] { return static_cast<std::size_t>(random.Range(0, static_cast<int>(text.size()))); };
