@@ -19,6 +19,7 @@
 #include "player/health/health_system.h"
 #include "player/physics/physics_systems.h"
 #include "player/player_fixed_systems.h"
+#include "progression/resources/resource_systems.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
 #include "weapons/gun_systems.h"
@@ -52,6 +53,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<SlowMotionSystems>(contexts);
     Add<SoundSystem>(contexts);
     Add<NoGravitySystems>(contexts);
+    Add<ResourceSystems>(contexts);
     Add<SaveSystem>(contexts);
 
     // The step's input and contacts end here.

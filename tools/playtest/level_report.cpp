@@ -27,10 +27,10 @@ void LevelReport::HashStep(Session& session) {
     for (const ContextBase* context : session.GetContexts().allContexts()) _hash.AddValue(context->count());
 }
 
-std::string LevelReport::ToJson(std::string_view result, double seconds, int errors) const {
+std::string LevelReport::ToJson(std::string_view result, double seconds, int coins, int errors) const {
     return fmt::format(R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"frenzies":{},)"
-                       R"("errors":{},"hash":"{:016x}","rssKb":{}}})",
-                       _zone, _level, result, seconds, _kills, _hits, _frenzies, errors, _hash.Value(),
+                       R"("coins":{},"errors":{},"hash":"{:016x}","rssKb":{}}})",
+                       _zone, _level, result, seconds, _kills, _hits, _frenzies, coins, errors, _hash.Value(),
                        ResidentKilobytes());
 }
 

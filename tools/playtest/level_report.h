@@ -13,8 +13,8 @@ public:
 
     /// Counts what happens in that session from now on.
     void Watch(Session& session);
-    /// One line of JSON.
-    std::string ToJson(std::string_view result, double seconds, int errors) const;
+    /// One line of JSON. `coins` are the wallet's, after the level.
+    std::string ToJson(std::string_view result, double seconds, int coins, int errors) const;
 
 private:
     void HashStep(Session& session);

@@ -89,10 +89,15 @@ private:
         const bool won = ResultOf(_session->GetContexts()) == GameResult::Success;
         const std::string_view result = !ended ? "Timeout" : won ? "Success" : "Failure";
         const int errors = _errors - std::exchange(_errorsPrinted, _errors);
-        fmt::print("{}\n", _report->ToJson(result, SecondsSince(firstFrame), errors));
+        fmt::print("{}\n", _report->ToJson(result, SecondsSince(firstFrame), WalletCoins(), errors));
         std::fflush(stdout);
         _report.reset();
         return ended;
+    }
+
+    int WalletCoins() {
+        const MetaContext& meta = _session->GetContexts().meta;
+        return meta.hasStoredResources() ? meta.storedResources().values.at(ResourceType::Coin) : 0;
     }
 
     bool GoToNextLevel(bool ended) {
