@@ -1,11 +1,16 @@
 #include "progression/progression_types.h"
 
+#include "progression/collectibles/collectible_config.h"
+#include "progression/collectibles/collectible_linkers.h"
+#include "progression/collectibles/pickup_animation_view.h"
 #include "progression/resources/resource_linkers.h"
 
 namespace Pevrane {
 
 void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<AddResourceComponent>();
+    types.Add<CollectibleConfig, AddCollectibleComponent, AddAttractableComponent, AddNoCoinChanceComponent,
+              PickupAnimationView>();
 }
 
 }  // namespace Pevrane
