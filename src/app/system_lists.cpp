@@ -20,6 +20,7 @@
 #include "player/physics/physics_systems.h"
 #include "player/player_fixed_systems.h"
 #include "progression/collectibles/collectible_systems.h"
+#include "progression/combo/combo_systems.h"
 #include "progression/resources/resource_systems.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
@@ -54,6 +55,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<SlowMotionSystems>(contexts);
     Add<SoundSystem>(contexts);
     Add<NoGravitySystems>(contexts);
+    Add<ComboSystem>(contexts);
     Add<CollectibleSystems>(contexts);
     Add<ResourceSystems>(contexts);
     Add<SaveSystem>(contexts);

@@ -3,6 +3,8 @@
 #include "progression/collectibles/collectible_config.h"
 #include "progression/collectibles/collectible_linkers.h"
 #include "progression/collectibles/pickup_animation_view.h"
+#include "progression/combo/combo_config.h"
+#include "progression/combo/combo_view.h"
 #include "progression/resources/resource_linkers.h"
 
 namespace Pevrane {
@@ -11,6 +13,7 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<AddResourceComponent>();
     types.Add<CollectibleConfig, AddCollectibleComponent, AddAttractableComponent, AddNoCoinChanceComponent,
               PickupAnimationView>();
+    types.Add<ComboConfig, ComboView>();
 }
 
 }  // namespace Pevrane

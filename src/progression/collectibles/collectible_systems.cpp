@@ -5,6 +5,7 @@
 #include "core/levels/level_service.h"
 #include "core/state/game_state_reactions.h"
 #include "engine/math/random.h"
+#include "feedback/sound/sound_service.h"
 #include "force/targets.h"
 #include "progression/collectibles/coin_burst.h"
 #include "progression/collectibles/collectible_config.h"
@@ -63,7 +64,8 @@ template <class Base>
 class CoinBursting : public Base {
 public:
     static void Describe(Description<CoinBursting>& type) {
-        InjectAll(type, &CoinBursting::_config, &CoinBursting::_pool, &CoinBursting::_random);
+        InjectAll(type, &CoinBursting::_config, &CoinBursting::_pool, &CoinBursting::_random, &CoinBursting::_sounds,
+                  &CoinBursting::_soundConfig);
     }
 
 protected:
@@ -84,6 +86,7 @@ protected:
             const int coins = std::min(_random->Range(1, most + 1), left);
             const Vector3 player = game.isPlayer() ? BodyOf(*game.playerEntity()).Position() : point;
             BurstCoins(*_pool, Coins(), coins, point, player);
+            _sounds->PlayClipAtPoint(_soundConfig->coinBurst, point);
             game.ReplaceBurstCoinPool(std::max(0, left - coins));
         }
         source.isNoCoinChance(true);
@@ -96,6 +99,8 @@ protected:
 private:
     Common::IObjectPoolService* _pool = nullptr;
     RandomSource* _random = nullptr;
+    SoundService* _sounds = nullptr;
+    const SoundConfig* _soundConfig = nullptr;
 };
 
 /// A prop that hits something while it moves has its chance.
