@@ -6,6 +6,10 @@
 #include "progression/combo/combo_config.h"
 #include "progression/combo/combo_view.h"
 #include "progression/resources/resource_linkers.h"
+#include "progression/views/end_level_reward_view.h"
+#include "progression/views/key_indicators.h"
+#include "progression/views/resource_labels.h"
+#include "progression/views/resource_particles.h"
 
 namespace Pevrane {
 
@@ -14,6 +18,8 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<CollectibleConfig, AddCollectibleComponent, AddAttractableComponent, AddNoCoinChanceComponent,
               PickupAnimationView>();
     types.Add<ComboConfig, ComboView>();
+    types.Add<ResourceLabel, RoundResourceLabel, RoundCoinsLabel, RoundGemsLabel, EndLevelRewardView>();
+    types.Add<KeyIndicator, KeyRoundIndicator, ResourceParticleBehaviour>();
 }
 
 }  // namespace Pevrane

@@ -36,8 +36,8 @@ private:
     Logbook* _log = nullptr;
 };
 
-/// Writes the wallet after each change and has it saved, so that what was banked outlives a crash. A save for
-/// another reason, such as quitting, first writes what was spent since the last step.
+/// Writes the wallet after each change, and has a change since the start saved, so that what was banked outlives a
+/// crash. A save for another reason, such as quitting, first writes what was spent since the last step.
 class SaveResourceSystem final : public MetaReaction {
 public:
     static void Describe(Description<SaveResourceSystem>& type) { type.Inject(&SaveResourceSystem::_storage); }
@@ -48,16 +48,19 @@ public:
 
 private:
     void Execute(MetaEntities) override {
+        const bool wasWritten = _written.has_value();
+        if (_written == _contexts.meta.storedResources().values) return;
         Write();
-        _contexts.meta.flagSaveRequest(true);
+        if (wasWritten) _contexts.meta.flagSaveRequest(true);
     }
 
     void Write() {
         if (!_contexts.meta.hasStoredResources()) return;
-        for (const auto& [type, amount] : _contexts.meta.storedResources().values) {
-            _storage->SetInt(StoredResourceKey(type), amount);
-        }
+        _written = _contexts.meta.storedResources().values;
+        for (const auto& [type, amount] : *_written) _storage->SetInt(StoredResourceKey(type), amount);
     }
+
+    std::optional<ResourceAmounts> _written;
 
     Common::IStorageService* _storage = nullptr;
 };
@@ -101,6 +104,7 @@ private:
         ResourceAmounts& purse = meta.roundResources().values;
         purse.at(ResourceType::Coin) = AddAmounts(purse.at(ResourceType::Coin), reward);
         meta.ReplaceRoundResources(purse);
+        meta.ReplaceEndLevelReward(reward);
     }
 
     const IncrementalConfig* _config = nullptr;
@@ -137,6 +141,7 @@ public:
 private:
     void OnEnter(GameState) override {
         _contexts.meta.ReplaceRoundResources(NoResources());
+        _contexts.meta.ReplaceEndLevelReward(0);
         _contexts.meta.isRoundResourcesBanked(false);
     }
 };
