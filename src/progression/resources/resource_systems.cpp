@@ -60,9 +60,8 @@ private:
         for (const auto& [type, amount] : *_written) _storage->SetInt(StoredResourceKey(type), amount);
     }
 
-    std::optional<ResourceAmounts> _written;
-
     Common::IStorageService* _storage = nullptr;
+    std::optional<ResourceAmounts> _written;  ///< what the storage holds
 };
 
 /// Puts the worth of whatever was collected into the purse: pick-ups, coins that fell out of the level, safes.
