@@ -84,9 +84,7 @@ protected:
                 static_cast<int>(Coins().maxCoinInObjectFraction * static_cast<float>(Coins().coinsPerLevel));
             const int left = game.burstCoinPool().value;
             const int coins = std::min(_random->Range(1, most + 1), left);
-            const Vector3 player = game.isPlayer() ? BodyOf(*game.playerEntity()).Position() : point;
-            BurstCoins(*_pool, Coins(), coins, point, player);
-            _sounds->PlayClipAtPoint(_soundConfig->coinBurst, point);
+            if (coins > 0) Burst(coins, point);
             game.ReplaceBurstCoinPool(std::max(0, left - coins));
         }
         source.isNoCoinChance(true);
@@ -97,6 +95,13 @@ protected:
     const CollectibleConfig* _config = nullptr;
 
 private:
+    void Burst(int coins, Vector3 point) {
+        const GameContext& game = this->_contexts.game;
+        const Vector3 player = game.isPlayer() ? BodyOf(*game.playerEntity()).Position() : point;
+        BurstCoins(*_pool, Coins(), coins, point, player);
+        _sounds->PlayClipAtPoint(_soundConfig->coinBurst, point);
+    }
+
     Common::IObjectPoolService* _pool = nullptr;
     RandomSource* _random = nullptr;
     SoundService* _sounds = nullptr;
