@@ -11,6 +11,7 @@
 #include "level_objects/level_objects_types.h"
 #include "player/health/health_types.h"
 #include "player/player_types.h"
+#include "progression/progression_types.h"
 #include "publisher/publisher_types.h"
 #include "ui/ui_types.h"
 #include "weapons/weapon_types.h"
@@ -31,6 +32,7 @@ TypeRegistry GameTypes() {
     RegisterPublisherTypes(types);
     RegisterUiTypes(types);
     RegisterLevelObjectsTypes(types);
+    RegisterProgressionTypes(types);
     types.Add<BootInstaller, CoreInstaller, GameController>();
     return types;
 }

@@ -14,6 +14,7 @@
 #include "feedback/sound/sound_system.h"
 #include "force/level/incremental_service.h"
 #include "force/swipe/force_swipe_config.h"
+#include "progression/resources/resource_service.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
 #include "publisher/ud_boot_operation.h"
@@ -54,6 +55,7 @@ void CoreInstaller::InstallFeatures(Container& container) {
     container.Install<CameraInstaller>();
     container.Install<TimerInstaller>();
     container.Install<IncrementalInstaller>();
+    container.Install<ResourceInstaller>();
     container.Install<SoundInstaller>();
 }
 

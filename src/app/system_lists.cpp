@@ -19,6 +19,9 @@
 #include "player/health/health_system.h"
 #include "player/physics/physics_systems.h"
 #include "player/player_fixed_systems.h"
+#include "progression/collectibles/collectible_systems.h"
+#include "progression/combo/combo_systems.h"
+#include "progression/resources/resource_systems.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
 #include "weapons/gun_systems.h"
@@ -52,6 +55,9 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<SlowMotionSystems>(contexts);
     Add<SoundSystem>(contexts);
     Add<NoGravitySystems>(contexts);
+    Add<ComboSystem>(contexts);
+    Add<CollectibleSystems>(contexts);
+    Add<ResourceSystems>(contexts);
     Add<SaveSystem>(contexts);
 
     // The step's input and contacts end here.

@@ -40,6 +40,14 @@ protected:
         for (const Label* label : VisibleLabels(under)) texts.push_back(label->Text());
         return texts;
     }
+    /// Leaves out the counters of coins and the like, which hold no letter.
+    std::vector<std::string> Words() {
+        std::vector<std::string> words = Texts();
+        std::erase_if(words, [](const std::string& text) {
+            return std::ranges::none_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        });
+        return words;
+    }
     std::ptrdiff_t Showing(const std::string& text) { return std::ranges::count(Texts(), text); }
     void TapText(std::string_view text) {
         for (const Label* label : VisibleLabels()) {
@@ -74,9 +82,9 @@ TEST_F(Screens, EachResultHasItsScreenAndADoubleTapGoesOnByOneLevelAtMost) {
     for (const Round& round : rounds) {
         TapText("TAP TO PLAY");
         ASSERT_EQ(State(), GameState::Gameplay);
-        EXPECT_THAT(Texts(), ElementsAre(round.level));
+        EXPECT_THAT(Words(), ElementsAre(round.level));
         End(round.ending);
-        EXPECT_THAT(Texts(), ElementsAre(round.level, round.heading, round.button));
+        EXPECT_THAT(Words(), ElementsAre(round.level, round.heading, round.button));
 
         TapText(round.button);
         Tap(PixelOf("ContinueButton"));
@@ -188,7 +196,7 @@ TEST_F(Screens, TheZoneProgressNumbersItsLevelsAndMarksTheLastFromTheSecondZoneO
 
     Service<Common::LocalizationService>().SetCurrentLanguage(Common::Language::FR);
     StartPlay();
-    EXPECT_THAT(Texts(), ElementsAre("NIVEAU 6"));
+    EXPECT_THAT(Words(), ElementsAre("NIVEAU 6"));
 }
 
 TEST_F(Screens, EveryLocalizedLabelNamesAText) {

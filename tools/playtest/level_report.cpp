@@ -23,10 +23,11 @@ void LevelReport::Watch(Session& session) {
     });
 }
 
-void LevelReport::Finish(std::string_view result, double seconds) {
+void LevelReport::Finish(std::string_view result, double seconds, int coins) {
     _finished = true;
     _result = result;
     _seconds = seconds;
+    _coins = coins;
     _residentKilobytes = ResidentKilobytes();
 }
 
@@ -38,8 +39,8 @@ void LevelReport::HashStep(Session& session) {
 
 std::string LevelReport::ToJson(int errors) const {
     return fmt::format(R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"frenzies":{},)"
-                       R"("errors":{},"hash":"{:016x}","rssKb":{}}})",
-                       _zone, _level, _result, _seconds, _kills, _hits, _frenzies, errors, _hash.Value(),
+                       R"("coins":{},"errors":{},"hash":"{:016x}","rssKb":{}}})",
+                       _zone, _level, _result, _seconds, _kills, _hits, _frenzies, _coins, errors, _hash.Value(),
                        _residentKilobytes);
 }
 

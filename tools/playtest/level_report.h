@@ -13,8 +13,8 @@ public:
 
     /// Counts what happens in that session from now on.
     void Watch(Session& session);
-    /// Stops counting, at the level's end.
-    void Finish(std::string_view result, double seconds);
+    /// Stops counting, at the level's end. `coins` are the wallet's, after the level.
+    void Finish(std::string_view result, double seconds, int coins);
     /// One line of JSON.
     std::string ToJson(int errors) const;
 
@@ -30,6 +30,7 @@ private:
     bool _finished = false;
     std::string _result;
     double _seconds = 0;
+    int _coins = 0;
     long _residentKilobytes = 0;
 };
 

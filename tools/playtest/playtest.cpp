@@ -111,7 +111,7 @@ private:
                                   [this] { return StateOf(_session->GetContexts()) == GameState::GameOver; });
 
         const bool won = ResultOf(_session->GetContexts()) == GameResult::Success;
-        _report->Finish(!ended ? "Timeout" : won ? "Success" : "Failure", SecondsSince(firstFrame));
+        _report->Finish(!ended ? "Timeout" : won ? "Success" : "Failure", SecondsSince(firstFrame), WalletCoins());
         _finishedLevel = std::move(_report);
         return ended;
     }
@@ -124,6 +124,11 @@ private:
         fmt::print("{}\n", _finishedLevel->ToJson(errors));
         std::fflush(stdout);
         _finishedLevel.reset();
+    }
+
+    int WalletCoins() {
+        const MetaContext& meta = _session->GetContexts().meta;
+        return meta.hasStoredResources() ? meta.storedResources().values.at(ResourceType::Coin) : 0;
     }
 
     bool GoToNextLevel(bool ended) {

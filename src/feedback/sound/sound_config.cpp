@@ -36,6 +36,8 @@ void SoundConfig::Describe(Description<SoundConfig>& type) {
     type.Field("doorOpen", &SoundConfig::doorOpen);
     type.Field("doorDelay", &SoundConfig::doorDelay).AtLeast(0);
     type.Field("coinPick", &SoundConfig::coinPick);
+    type.Field("coinBurst", &SoundConfig::coinBurst);
+    type.Field("combo", &SoundConfig::combo);
 }
 
 void EnemySounds::Describe(Description<EnemySounds>& type) {

@@ -54,6 +54,8 @@ public:
     Ref<AudioClip> doorOpen;
     float doorDelay = 1;  ///< seconds
     Ref<AudioClip> coinPick;
+    Ref<AudioClip> coinBurst;
+    AudioClips combo;  ///< one for each combo level; the last serves the levels beyond
 };
 
 /// The voice of one kind of enemy.
