@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "common/pools/object_pool_service.h"
+#include "common/storage/storage_service.h"
 #include "core/levels/level_service.h"
 #include "core/state/game_state_service.h"
 #include "force/targets.h"
@@ -160,6 +161,45 @@ TEST_F(Collectibles, KeysLieOutInEverySoManyLevelsWhileTheWalletHoldsFewerThanTh
         ASSERT_EQ(Service<LevelService>().GetTotalCompletedLevels(), test.completed);
         EXPECT_EQ(Object("Key").IsActive(), test.shown);
     }
+}
+
+}  // namespace
+}  // namespace Pevrane
+
+namespace Pevrane {
+namespace {
+
+// Pick-ups carry no starting place in the shipped game, so they come back with their level. One that is given its
+// place is remembered when taken, where the designer asks for that, and is gone when the level is played again.
+TEST_F(Collectibles, APickUpThatKnowsItsPlaceIsRememberedAsTakenWhereTheDesignerAsks) {
+    auto& persistent = Config<CollectibleConfig>().persistentCollectibles;
+    const Vector3 start(0, 1, 6);
+    const auto placeAndTake = [&] {
+        EntityNamed("Remembered").AddPosition(start);
+        return RunUntil([&] { return EntityNamed("Remembered").isCollected(); }, 20);
+    };
+    const auto playAgain = [&] {
+        Continue();
+        StartPlay();
+    };
+
+    persistent = false;
+    PlayAmong("\n  - {name: Remembered, use: templates/collectibles/coin, at: [0, 1, 6]}", 20);
+    ASSERT_TRUE(placeAndTake());
+    const std::string key = fmt::format("pvn.collectible_{}_{}_(0.000, 1.000, 6.000)", Meta().currentZone().number,
+                                        Meta().currentLevel().number);
+    auto& storage = Service<Common::IStorageService>();
+    EXPECT_FALSE(storage.HasKey(key));
+
+    persistent = true;
+    playAgain();
+    ASSERT_TRUE(placeAndTake());
+    EXPECT_TRUE(storage.GetBool(key));
+    playAgain();
+    EntityNamed("Remembered").AddPosition(start);
+    RunSteps();
+    RunFrames(1);
+    EXPECT_FALSE(Exists("Remembered"));
 }
 
 }  // namespace

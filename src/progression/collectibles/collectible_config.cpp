@@ -19,7 +19,10 @@ void CollectibleCoinConfig::Describe(Description<CollectibleCoinConfig>& type) {
 }
 
 void CollectibleConfig::Describe(Description<CollectibleConfig>& type) {
+    type.Field("pickupsEnabled", &CollectibleConfig::pickupsEnabled);
+    type.Field("persistentCollectibles", &CollectibleConfig::persistentCollectibles);
     type.Field("numLevelsForKeys", &CollectibleConfig::numLevelsForKeys).AtLeast(0);
+    type.Field("presentValue", &CollectibleConfig::presentValue);
     type.Field("collectibleCoinConfig", &CollectibleConfig::collectibleCoinConfig);
 }
 

@@ -27,7 +27,12 @@ class CollectibleConfig final : public Record {
 public:
     static void Describe(Description<CollectibleConfig>& type);
 
+    bool pickupsEnabled = true;  ///< read by nothing
+    /// Whether a pick-up once taken stays gone when its level is played again. Only pick-ups that carry the place
+    /// they started at are remembered, and none does: a level lost and played again has its coins back.
+    bool persistentCollectibles = true;
     int numLevelsForKeys = 0;  ///< keys lie out in every this many levels; 0 is the first level only
+    int presentValue = 0;      ///< read by nothing
     CollectibleCoinConfig collectibleCoinConfig;
 };
 

@@ -1,6 +1,7 @@
 #include "progression/collectibles/collectible_systems.h"
 
 #include "common/pools/object_pool_service.h"
+#include "common/storage/storage_service.h"
 #include "core/contacts/contact_systems.h"
 #include "core/levels/level_service.h"
 #include "core/state/game_state_reactions.h"
@@ -268,6 +269,62 @@ private:
     const ResourceService* _resources = nullptr;
 };
 
+/// The key under which a pick-up of the current level is remembered as taken, by the place it started at.
+std::string CollectedKey(const Contexts& contexts, Vector3 start) {
+    return fmt::format("pvn.collectible_{}_{}_({:.3f}, {:.3f}, {:.3f})", contexts.meta.currentZone().number,
+                       contexts.meta.currentLevel().number, start.x, start.y, start.z);
+}
+
+bool HasLevel(const Contexts& contexts) {
+    return contexts.meta.hasCurrentZone() && contexts.meta.hasCurrentLevel();
+}
+
+/// Remembers the pick-ups taken, where the designer wants them gone for good.
+class SaveCollectedCollectibleSystem final : public GameReaction {
+public:
+    static void Describe(Description<SaveCollectedCollectibleSystem>& type) {
+        InjectAll(type, &SaveCollectedCollectibleSystem::_config, &SaveCollectedCollectibleSystem::_storage);
+    }
+
+    explicit SaveCollectedCollectibleSystem(Contexts& contexts) : Reaction(contexts, GameMatcher::Collected) {}
+
+private:
+    bool Filter(GameEntity& entity) override {
+        return entity.isCollectible() && entity.isCollected() && entity.hasPosition() && HasLevel(_contexts);
+    }
+
+    void React(GameEntity& entity) override {
+        if (_config->persistentCollectibles) _storage->SetBool(CollectedKey(_contexts, entity.position().value), true);
+    }
+
+    const CollectibleConfig* _config = nullptr;
+    Common::IStorageService* _storage = nullptr;
+};
+
+/// Takes away the pick-ups that were remembered as taken.
+class DestroyClaimedCollectiblesSystem final : public GameReaction {
+public:
+    static void Describe(Description<DestroyClaimedCollectiblesSystem>& type) {
+        type.Inject(&DestroyClaimedCollectiblesSystem::_storage);
+    }
+
+    explicit DestroyClaimedCollectiblesSystem(Contexts& contexts)
+        : Reaction(contexts, GameMatcher::AllOf(GameMatcher::Collectible, GameMatcher::Position)) {}
+
+private:
+    bool Filter(GameEntity& entity) override {
+        return entity.isCollectible() && entity.hasPosition() && entity.hasSceneObject() && HasLevel(_contexts);
+    }
+
+    void React(GameEntity& entity) override {
+        if (_storage->GetBool(CollectedKey(_contexts, entity.position().value))) {
+            entity.sceneObject().instance->Destroy();
+        }
+    }
+
+    const Common::IStorageService* _storage = nullptr;
+};
+
 /// Gathers the burst coins back as play ends.
 class PoolCollectibleOnGameStateSystem final : public MetaReaction {
 public:
@@ -296,8 +353,8 @@ private:
 CollectibleSystems::CollectibleSystems(Contexts& contexts) {
     AddAll<PrewarmCollectibleCoinsSystem, InitializeBustCoinSystem, BurstCoinOnCollisionSystem,
            BurstCoinOnEnemyDeadSystem, CollectFallenCoinsSystem, AttractCollectibleToPlayerSystem,
-           MoveAttractedCollectibleSystem, PickCollectibleSystem, EnableKeySystem, PoolCollectibleOnGameStateSystem>(
-        contexts);
+           MoveAttractedCollectibleSystem, PickCollectibleSystem, EnableKeySystem, SaveCollectedCollectibleSystem,
+           DestroyClaimedCollectiblesSystem, PoolCollectibleOnGameStateSystem>(contexts);
 }
 
 }  // namespace Pevrane
