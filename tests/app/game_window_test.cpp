@@ -205,10 +205,11 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     // The console's panel is dark, the win's ribbon bright.
     ASSERT_TRUE(Eventually([&] { return Mean(picture.Title()) > 0.3f; })) << "the console stays open";
 
-    // Continue brings the menu of the next level, with the same title. A tap there would start that level.
+    // Continue brings the menu of the next level, with the same title. A tap there would start that level, so a tap
+    // is tried again only when the load that the last one began would long have ended, even on a busy machine.
     const bool continued = Eventually([&] {
         act(fmt::format("mousemove --window %1 {} click 1", at(0.5f, 0.83f)));
-        for (int look = 0; look < 12 && !showsTheMenu(); ++look) std::this_thread::sleep_for(250ms);
+        for (int look = 0; look < 120 && !showsTheMenu(); ++look) std::this_thread::sleep_for(250ms);
         return showsTheMenu();
     });
     ASSERT_TRUE(continued) << "continue was not pressed";
