@@ -13,6 +13,12 @@ protected:
         options.framesPerSecond = 30;
     }
 
+    /// What moves of itself is put out of sight, so that only the swipe's views change the screen.
+    void PlayAndHide() {
+        PlayAmong("");
+        for (const char* name : {"HandsPivot", "FrenzyRange", "FrenzyButton"}) Object(name).SetActive(false);
+    }
+
     /// Of the pixels that differ from `before` by more than a little.
     static int Changed(const Picture& before, const Picture& after) {
         int count = 0;
@@ -27,9 +33,7 @@ protected:
 };
 
 TEST_F(SwipeViewTest, TheEffectIsDrawnInTheFirstFrameAfterTheRelease) {
-    PlayAmong("");
-    // What moves of itself, and the stroke's own trail, are put out of sight: only the effect is to change the screen.
-    for (const char* moving : {"HandsPivot", "FrenzyRange"}) Object(moving).SetActive(false);
+    PlayAndHide();
     Hold(PixelOf({0, 0, 6}));
     DragTo(PixelOf({0, 0, 6}) + up * 0.4f * inch);
     const Picture still = Draw();
