@@ -72,7 +72,8 @@ void Populate(Runtime& runtime) {
     }
 }
 
-/// A whole frame of 540 by 960 pixels, until the last of them is drawn.
+/// A whole frame of 540 by 960 pixels, until the last of them is drawn. The processor time is that of all threads, the
+/// driver's too, since wall time on a busy machine follows the neighbours.
 void BusyFrame(benchmark::State& state) {
     const TemporaryFolder content;
     OffscreenPlatform platform;
@@ -94,7 +95,7 @@ void BusyFrame(benchmark::State& state) {
         allocations += AllocationCount() - before;
     }
     if (runtime.Log().ErrorCount() > 0) state.SkipWithError("errors were reported");
-    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
     state.counters["drawCalls"] = world.Device().drawCalls;
     state.counters["triangles"] = static_cast<double>(world.Device().triangles);
     state.counters["particles"] = runtime.Get<ParticleWorld>().ParticleCount();
@@ -104,6 +105,7 @@ BENCHMARK(BusyFrame)
     ->ArgName("antiAliasing")
     ->DenseRange(0, 1)
     ->Iterations(60)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

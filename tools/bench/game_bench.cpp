@@ -199,23 +199,62 @@ void Fight(benchmark::State& state) {
 }
 BENCHMARK(Fight)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
-/// Loads a level of which nothing has been read yet, and then loads it again over itself.
-void LoadLevel(benchmark::State& state, const std::string& level) {
-    constexpr int sampleTicks = 200;
-    static const double fightTick = Brawl(1).Run(sampleTicks).milliseconds / sampleTicks;
+/// Of a few samples, which on a busy machine lie far apart. The spread is the range as a share of the median.
+struct Spread {
+    explicit Spread(std::vector<double> samples) : _samples(std::move(samples)) { std::ranges::sort(_samples); }
 
-    Game game("objects: []", level);
+    double Least() const { return _samples.front(); }
+    double Median() const { return _samples[_samples.size() / 2]; }
+    double Range() const { return (_samples.back() - _samples.front()) / Median(); }
+
+private:
+    std::vector<double> _samples;
+};
+
+/// The processor time of a tick of the brawl of one arena, against which a long frame is weighed.
+double FightTick() {
+    constexpr int runs = 5;
+    constexpr int sampleTicks = 60;
+    Brawl brawl(1);
+    std::vector<double> runTimes;
+    for (int run = 0; run < runs; ++run) runTimes.push_back(brawl.Run(sampleTicks).milliseconds / sampleTicks);
+    return Spread(runTimes).Median();
+}
+
+/// Loads a level, and runs the frames in which much of it is set up. Gives the longest of them.
+double LongestFrameOfLoad(Game& game) {
+    const Task<> load = game->Service<LevelService>().LoadLevel(0, 1);
     double longest = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        const Task<> load = game->Service<LevelService>().LoadLevel(0, 1);
-        // Much is set up in the first frames of a level.
-        for (int after = 0; after < 10; after += load.IsCompleted()) {
-            longest = std::max(longest, game.Tick().milliseconds);
-        }
-        load.Result();
+    for (int after = 0; after < 10; after += load.IsCompleted()) longest = std::max(longest, game.Tick().milliseconds);
+    load.Result();
+    return longest;
+}
+
+/// The longest frame while a level loads in a game that has read nothing of it yet, and while it loads again over
+/// itself. Each iteration is a game of its own, booted untimed; one more first warms the machine's caches.
+void LoadLevel(benchmark::State& state, const std::string& level) {
+    static const double fightTick = FightTick();
+    {
+        Game warmUp("objects: []", level);
+        LongestFrameOfLoad(warmUp);
     }
-    state.counters["longest_frame_ms"] = longest;
-    state.counters["longest_frame_ticks"] = longest / fightTick;
+
+    std::vector<double> fresh, again;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        Game game("objects: []", level);
+        state.ResumeTiming();
+        fresh.push_back(LongestFrameOfLoad(game));
+        again.push_back(LongestFrameOfLoad(game));
+        if (game->GetRuntime().Log().ErrorCount() > 0) state.SkipWithError("the game reported errors");
+    }
+    const Spread first(fresh), second(again);
+    state.counters["longest_frame_ms"] = first.Median();
+    state.counters["longest_frame_least_ms"] = first.Least();
+    state.counters["longest_frame_range"] = first.Range();
+    state.counters["longest_frame_ticks"] = first.Median() / fightTick;
+    state.counters["reload_longest_frame_ms"] = second.Median();
+    state.counters["reload_longest_frame_range"] = second.Range();
 }
 
 const bool levelsRegistered = [] {
@@ -223,7 +262,7 @@ const bool levelsRegistered = [] {
         const std::string name = file.path().stem();
         benchmark::RegisterBenchmark(("LoadLevel/" + name).c_str(), LoadLevel, "levels/" + name)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(2);
+            ->Iterations(9);
     }
     return true;
 }();
