@@ -61,6 +61,35 @@ TEST_F(WakeTest, ACheckpointCanRevealAGroupWithoutWakingIt) {
     EXPECT_TRUE(RunUntil([&] { return !Game().GetGroup(GameMatcher::Bullet).IsEmpty(); }));
 }
 
+// Its objects are created only as its checkpoint shows them, and their bodies are checked then.
+TEST_F(WakeTest, AnAmbushThatTheLevelSwitchesOffComesToLifeWholeAtItsCheckpoint) {
+    Play(Level(R"(
+  - name: Ambush
+    use: templates/encounters/ambush
+    at: [0, 0, 4]
+    overrides:
+      Enemies:
+        active: false
+        children:
+          - {name: Runner, use: templates/enemies/runner, at: [0, 0, 9]}
+          - {use: templates/enemies/shield_shooter, at: [2, 0, 12]}
+          - {use: templates/enemies/sumo, at: [-2.5, 0, 11]}
+          - {use: templates/encounters/crowds/trio, at: [0, 0, 14]}
+          - {name: Barrels, use: templates/props/piles/barrels, at: [3, 0, 7]}
+          - {name: Crate, use: templates/props/crate, at: [-3, 0.45, 7]})",
+               "[[0, 0, 10]]"));
+    ASSERT_FALSE(Object("Runner").IsActive());
+    const Vector3 crate = PositionOf("Crate");
+    const Vector3 topBarrel = Object("Barrels").GetTransform().Children().back()->Position();
+    ASSERT_TRUE(RunUntil([&] { return Object("Runner").IsActive(); }));
+    EXPECT_NEAR(PositionOf("Player").z, 4, 0.5);
+
+    RunSeconds(1);
+    EXPECT_THAT(PositionOf("Crate"), IsNear(crate, 0.05f));
+    EXPECT_THAT(Object("Barrels").GetTransform().Children().back()->Position(), IsNear(topBarrel, 0.05f));
+    EXPECT_GT(Part("Sumo", "Head").Position().y, 1.4);
+}
+
 TEST_F(WakeTest, ProvokingASleeperRousesItsGroupButAnAwakeGroupAttacksOneByOne) {
     Play(Level(R"(
   - name: Asleep

@@ -100,6 +100,7 @@ Scene* SceneManager::FindScene(std::string_view name) const {
 SceneObject& SceneManager::CreateObject(std::string name, Transform* parent) {
     SceneObject& object = CreateDormant(std::move(name), parent ? parent->Object().GetScene() : *_active, parent);
     object._dormant = false;
+    object._created = object._active;
     return object;
 }
 
@@ -204,6 +205,7 @@ SceneObject& SceneManager::Spawn(const SceneObject& original, const Placement& p
     SceneObject* made = nullptr;
     Locating(original.Origin(), original.Name(), [&] { made = &CopyDormant(original, scene, placement.parent); });
     SceneObject& copy = *made;
+    copy._instantiated = true;
     if (placement.position) copy.GetTransform().SetPosition(*placement.position);
     if (placement.rotation) copy.GetTransform().SetRotation(*placement.rotation);
 
@@ -268,7 +270,10 @@ void SceneManager::Inject(std::span<SceneObject* const> objects, Container& cont
 }
 
 void SceneManager::Wake(std::span<SceneObject* const> objects) {
-    for (SceneObject* object : objects) object->_dormant = false;
+    for (SceneObject* object : objects) {
+        object->_dormant = false;
+        object->_created = object->_active;
+    }
     std::vector<Behaviour*> behaviours = BehavioursOf(objects);
     _behaviours.Refresh(behaviours);
 }
@@ -286,13 +291,25 @@ void SceneManager::RefreshActivity(SceneObject& root) {
     // The list is borrowed, so that switching an object allocates nothing unless its callbacks switch another.
     std::vector<Behaviour*> changed = std::move(_spareList);
     changed.clear();
+    std::vector<SceneObject*> created;
     const auto refresh = [&](SceneObject& object) {
         const bool active = object._activeSelf && (!object.Parent() || object.Parent()->_active);
         if (std::exchange(object._active, active) != active) AppendBehaviours(object, changed);
+        if (active && !object._dormant && !std::exchange(object._created, true)) created.push_back(&object);
     };
     root.ForEachObject(refresh, Inactive::Skip);
     _behaviours.Refresh(changed);
     _spareList = std::move(changed);
+    if (!created.empty()) Arrive(created);
+}
+
+void SceneManager::Arrive(std::vector<SceneObject*>& created) {
+    // Their callbacks may have switched some off again, or destroyed them.
+    std::erase_if(created, [](const SceneObject* object) { return object->_dying || !object->_active; });
+    if (created.empty()) return;
+    std::vector<SceneObject*> refused;
+    awoken.Raise(created, refused);
+    DestroyNow(refused);
 }
 
 void SceneManager::DestroyLater(Ref<Referable> target, float delay) {

@@ -78,6 +78,10 @@ public:
     /// When a loaded scene or a copy has been built and its behaviours created and enabled, before they start, with
     /// all of its objects. A handler that throws fails the load, and what was built is destroyed.
     Event<std::span<SceneObject* const>> built;
+    /// When objects that were inactive as they were built have been created and enabled at their first activation,
+    /// before they start, with those objects. The activation stands whatever a handler finds, so a handler reports its
+    /// own findings, and adds to the list those objects that are to be destroyed at once.
+    Event<std::span<SceneObject* const>, std::vector<SceneObject*>&> awoken;
     /// After the scene's behaviours are created and enabled, and before they start.
     Event<Scene&> sceneLoaded;
     /// Before the scene's objects are destroyed.
@@ -106,6 +110,8 @@ private:
 
     void Reparent(Transform& child, Transform* parent, Scene& scene, KeepPose keep);
     void RefreshActivity(SceneObject& root);
+    /// Lets the modules check the objects that have been created at their first activation.
+    void Arrive(std::vector<SceneObject*>& created);
 
     void DestroyLater(Ref<Referable> target, float delay);
     Routine DestroyAfter(Ref<Referable> target, float delay);

@@ -28,6 +28,8 @@ public:
     int Id() const { return _id; }
     /// Where the object was written in content.
     const Location& Origin() const { return _origin; }
+    /// Whether it is the root of a copy that Instantiate made, rather than a part of what content wrote.
+    bool IsInstantiated() const { return _instantiated; }
 
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
@@ -164,6 +166,8 @@ private:
     bool _active = true;
     bool _dormant = true;  ///< still being built, or part of a template: no callbacks yet
     bool _dying = false;
+    bool _created = false;  ///< it has been active since it was built, so its behaviours have been created
+    bool _instantiated = false;
     std::shared_ptr<Container> _container;  ///< keeps the injected services alive for as long as their users
     std::vector<std::unique_ptr<Component>> _components;
 };

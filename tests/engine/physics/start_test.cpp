@@ -24,6 +24,11 @@ children:
     }
 
     std::size_t Objects() { return GetRuntime().Scenes().Objects().size(); }
+    std::vector<std::string> LiveBodies() {
+        std::vector<std::string> names;
+        World().ForEachBody([&](const Rigidbody& body) { names.push_back(body.Object().Name()); });
+        return names;
+    }
 };
 
 TEST_F(StartTest, BodiesDeepInsideOneAnotherFailTheLoadNamingBoth) {
@@ -49,33 +54,75 @@ TEST_F(StartTest, BodiesDeepInsideOneAnotherFailTheLoadNamingBoth) {
     }
 }
 
-TEST_F(StartTest, PilesRestingBodiesAndFiguresLoad) {
+TEST_F(StartTest, PilesRestingBodiesAndFiguresLoadAndComeToLife) {
     Write("doll", ragdollTemplate);
     for (const auto& [path, text] : ragdollParts) Write(path, text);
     // A loose ragdoll, whose limbs touch where they hang from one another.
     Write("bone",
           std::regex_replace(std::string(ragdollParts[0].second), std::regex("kinematic: true"), "kinematic: false"));
-    Place(R"(
-- {name: Floor, at: [0, -0.5, 0], components: {BoxCollider: {size: [200, 1, 200]}}}
-- {use: stack}
-- {use: crate, at: [2, 0.43, 0]}
-- {use: doll, at: [4, 0, 0], overrides: {Hips: {components: {Rigidbody: {kinematic: false}}}}}
-- {name: Tied, at: [6, 1, 0], components: {Rigidbody: {}, BoxCollider: {}}}
-- {at: [6, 1.5, 0], components: {Rigidbody: {}, BoxCollider: {}, FixedJoint: {connectedBody: /Tied}}}
-- {name: Carried, at: [8, 1, 0], components: {Rigidbody: {kinematic: true}, BoxCollider: {}}}
-- {at: [8, 1, 0], components: {Rigidbody: {}, BoxCollider: {}}}
-- {at: [10, 1, 0], layer: Debris, components: {Rigidbody: {}, BoxCollider: {}}}
-- {at: [10, 1, 0], layer: Enemy, components: {Rigidbody: {}, BoxCollider: {}}}
-- {at: [12, 1, 0], components: {BoxCollider: {size: 3, trigger: true}}}
-- {at: [12, 1, 0], use: crate, active: false}
-- {at: [12, 1, 0], use: crate}
+    Write("yard", R"(
+children:
+  - {name: Floor, at: [0, -0.5, 0], components: {BoxCollider: {size: [200, 1, 200]}}}
+  - {use: stack}
+  - {use: crate, at: [2, 0.43, 0]}
+  - {use: doll, at: [4, 0, 0], overrides: {Hips: {components: {Rigidbody: {kinematic: false}}}}}
+  - {name: Tied, at: [6, 1, 0], components: {Rigidbody: {}, BoxCollider: {}}}
+  - {at: [6, 1.5, 0], components: {Rigidbody: {}, BoxCollider: {}, FixedJoint: {connectedBody: ../Tied}}}
+  - {name: Carried, at: [8, 1, 0], components: {Rigidbody: {kinematic: true}, BoxCollider: {}}}
+  - {at: [8, 1, 0], components: {Rigidbody: {}, BoxCollider: {}}}
+  - {at: [10, 1, 0], layer: Debris, components: {Rigidbody: {}, BoxCollider: {}}}
+  - {at: [10, 1, 0], layer: Enemy, components: {Rigidbody: {}, BoxCollider: {}}}
+  - {at: [12, 1, 0], components: {BoxCollider: {size: 3, trigger: true}}}
+  - {at: [12, 1, 0], use: crate, active: false}
+  - {at: [12, 1, 0], use: crate}
 )");
+    Place("- {use: yard}\n- {name: Later, use: yard, at: [0, 0, 20], active: false}");
     ASSERT_EQ(Object("Hips").FindAllInChildren<Rigidbody>().size(), 11u);
     EXPECT_FALSE(Get<Rigidbody>("Shin").IsKinematic());
     PlaceStepper();
     RunSeconds(1);
     EXPECT_THAT(Object("Stack").GetTransform().Children().back()->Position(), IsNear({0, 2.25f, 0}, 0.02f));
     EXPECT_THAT(Get<Rigidbody>("Tied").Position(), IsNear({6, 0.5f, 0}, 0.02f));
+
+    // The same again, switched on beside the first.
+    Object("Later").SetActive(true);
+    RunSeconds(1);
+    const Transform& laterStack = *Object("Later").GetTransform().Children()[1];
+    EXPECT_THAT(laterStack.Children().back()->Position(), IsNear({0, 2.25f, 20}, 0.02f));
+}
+
+TEST_F(StartTest, BodiesThatComeToLifeDeepInsideOthersAreDestroyedAsTheyAreSwitchedOn) {
+    PlaceFloor();
+    Place(R"(
+- {name: Wall, at: [-6, 1, 0], components: {BoxCollider: {size: [1, 2, 4]}}}
+- {name: Resting, use: crate, at: [5, 0.45, 0]}
+- name: Group
+  active: false
+  children:
+    - {name: A, use: crate, at: [0, 0.45, 0]}
+    - {name: B, use: crate, at: [0.3, 0.45, 0]}
+    - {name: Sunk, use: crate, at: [-3, 0.1, 0]}
+    - {name: Walled, use: crate, at: [-6, 0.45, 0]}
+    - {name: Twin, use: crate, at: [5, 0.45, 0]}
+    - {name: Sound, use: crate, at: [3, 0.45, 0]}
+    - {name: Sign}
+)");
+    const std::size_t before = Objects();
+    Object("Group").SetActive(true);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(MatchesRegex(
+                    R"(.*\.yaml:9:7: /Group/B starts 0\.60 m inside /Group/A \(.*\.yaml:8:7\), and a body may start )"
+                    R"(at most 0\.05 m in, so it was destroyed as it came to life, and so were 2 more bodies that )"
+                    R"(started too deep)")));
+    EXPECT_EQ(Objects(), before - 3);
+    // Where the loose bodies that were live already lie is the game's doing, not the content's.
+    EXPECT_THAT(LiveBodies(), testing::UnorderedElementsAre("Resting", "A", "Twin", "Sound"));
+
+    // What is left goes on as if nothing had been there.
+    PlaceStepper();
+    RunSeconds(0.5);
+    EXPECT_THAT(Get<Rigidbody>("A").Position(), IsNear({0, 0.45f, 0}, 0.01f));
+    EXPECT_TRUE(Object("Sign").IsActive());
 }
 
 TEST_F(StartTest, ACopyFailsOnlyForBodiesOfItsOwn) {
@@ -90,6 +137,21 @@ TEST_F(StartTest, ACopyFailsOnlyForBodiesOfItsOwn) {
                 testing::ThrowsMessage<ContentError>(MatchesRegex(
                     R"(.*heap\.yaml:1:26: /heap/Crate starts 0\.60 m inside /heap/Crate \(.*heap\.yaml:1:12\), .*)")));
     EXPECT_EQ(Objects(), before);
+
+    // What comes to life later in a copy is checked against the rest of its copy alone.
+    Write("dormant", "{name: Dormant, active: false, children: [{use: crate}]}");
+    Write("dormant_heap",
+          "{name: DormantHeap, active: false, children: [{use: crate}, {use: crate, at: [0.3, 0, 0]}]}");
+    scenes.Instantiate(*GetRuntime().Assets().Load<Template>("dormant"), {.position = Vector3(0, 0.2f, 0)})
+        .SetActive(true);
+    SceneObject& late = scenes.Instantiate(*GetRuntime().Assets().Load<Template>("dormant_heap"));
+    const std::size_t beforeLate = Objects();
+    late.SetActive(true);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(MatchesRegex(
+                                  R"(.*dormant_heap\.yaml:1:.*: /DormantHeap/Crate starts 0\.60 m inside )"
+                                  R"(/DormantHeap/Crate \(.*dormant_heap\.yaml:1:.*\), .*, so it was destroyed as it )"
+                                  R"(came to life)")));
+    EXPECT_EQ(Objects(), beforeLate - 1);
 }
 
 TEST_F(StartTest, NoMoreBodiesThanTheLimitCanBeLiveAtOnce) {
@@ -105,7 +167,16 @@ TEST_F(StartTest, NoMoreBodiesThanTheLimitCanBeLiveAtOnce) {
     EXPECT_THAT(
         LoadError("objects: [{name: Sign}, {name: Last, use: ball, at: [0, -5, 0]}]"),
         MatchesRegex(R"(.*\.yaml:1:25: /Last would be body number 10001, and there can be at most 10000 at once)"));
-    EXPECT_EQ(LoadError("objects: [{use: row, at: [0, -5, 0], active: false}]"), "");
+    EXPECT_EQ(LoadError("objects: [{name: Late, use: row, at: [0, -5, 0], active: false}]"), "");
+
+    Object("Late").SetActive(true);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(MatchesRegex(
+                    R"(.*row\.yaml:1:12: /Late/ball \(in the copy at .*\.yaml:1:11\) would be body number 10001, and )"
+                    R"(there can be at most 10000 at once, so it was destroyed as it came to life, and so were 4 )"
+                    R"(more bodies past the limit)")));
+    EXPECT_TRUE(Object("Late").GetTransform().Children().empty());
+    EXPECT_EQ(LiveBodies().size(), Physics::mostBodies);
 }
 
 }  // namespace

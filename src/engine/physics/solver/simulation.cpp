@@ -19,6 +19,10 @@ Simulation::Simulation(Runtime& owner, const PhysicsSettings& settings)
     runtime.On(Phase::BeforeStep).Add(this, &Simulation::ShowTruePoses);
     runtime.On(Phase::Interpolation).Add(this, &Simulation::ShowBetweenSteps);
     runtime.Scenes().built.Add(this, [this](std::span<SceneObject* const> objects) { CheckStart(*this, objects); });
+    runtime.Scenes().awoken.Add(this,
+                                [this](std::span<SceneObject* const> objects, std::vector<SceneObject*>& refused) {
+                                    CheckArrivals(*this, objects, refused);
+                                });
 }
 
 Simulation& Simulation::Of(const Component& component) {
