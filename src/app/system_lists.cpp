@@ -10,6 +10,7 @@
 #include "feedback/sound/sound_system.h"
 #include "force/frenzy/frenzy_system.h"
 #include "force/grab/force_grab_systems.h"
+#include "force/hold/force_hold_systems.h"
 #include "force/swipe/force_swipe_systems.h"
 #include "generated/systems.h"
 #include "level_objects/drawbridges/drawbridge_systems.h"
@@ -52,6 +53,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<SlowMotionSystems>(contexts);
     Add<SoundSystem>(contexts);
     Add<NoGravitySystems>(contexts);
+    Add<ForceHoldSystem>(contexts);
     Add<SaveSystem>(contexts);
 
     // The step's input and contacts end here.
