@@ -18,6 +18,7 @@ void LevelReport::Watch(Session& session) {
     game.GetGroup(GameMatcher::DamageTimestamp).OnEntityAdded(this, [this](GameEntity&) { ++_hits; });
     // Each use replaces the record, which counts as an addition.
     game.GetGroup(GameMatcher::FrenzyUsed).OnEntityAdded(this, [this](GameEntity&) { ++_frenzies; });
+    game.GetGroup(GameMatcher::HoldForce).OnEntityAdded(this, [this](GameEntity&) { ++_holds; });
     session.GetRuntime().On(Phase::BeforeStep).Add(this, [this, &session] { HashStep(session); });
 }
 
@@ -29,8 +30,8 @@ void LevelReport::HashStep(Session& session) {
 
 std::string LevelReport::ToJson(std::string_view result, double seconds, int errors) const {
     return fmt::format(R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"frenzies":{},)"
-                       R"("errors":{},"hash":"{:016x}","rssKb":{}}})",
-                       _zone, _level, result, seconds, _kills, _hits, _frenzies, errors, _hash.Value(),
+                       R"("holds":{},"errors":{},"hash":"{:016x}","rssKb":{}}})",
+                       _zone, _level, result, seconds, _kills, _hits, _frenzies, _holds, errors, _hash.Value(),
                        ResidentKilobytes());
 }
 
