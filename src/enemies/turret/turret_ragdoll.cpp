@@ -89,26 +89,4 @@ void TurretRagdollBehaviour::OnForceToTarget(GameEntity& entity, Vector3 target)
     headRigidbody->AddForce(ClampLength(pull, _grabConfig->attractionLimitForRagdoll), ForceMode::Acceleration);
 }
 
-void TurretRendererBehaviour::Describe(Description<TurretRendererBehaviour>& type) {
-    type.Field("baseMaterial", &TurretRendererBehaviour::baseMaterial).Required();
-    type.Field("deadMaterial", &TurretRendererBehaviour::deadMaterial).Required();
-    type.Field("detectionCollider", &TurretRendererBehaviour::detectionCollider).Required();
-    type.Field("died", &TurretRendererBehaviour::died);
-}
-
-void TurretRendererBehaviour::OnLinked(GameEntity& entity) {
-    _renderers.clear();
-    for (Renderer* renderer : Object().FindAllInChildren<Renderer>(Inactive::Include)) {
-        if (renderer->SharedMaterial() == baseMaterial) _renderers.emplace_back(renderer);
-    }
-    entity.AddDeadListener(this);
-    entity.AddGrabbedListener(this);
-}
-
-void TurretRendererBehaviour::OnDead(GameEntity&) {
-    for (const Ref<Renderer>& renderer : _renderers) renderer->SetMaterial(deadMaterial);
-    detectionCollider->SetActive(false);
-    died.Raise();
-}
-
 }  // namespace Pevrane

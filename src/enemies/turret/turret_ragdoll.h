@@ -2,7 +2,7 @@
 
 #include "core/entities/processors.h"
 #include "enemies/ragdoll/bones.h"
-#include "engine/render/renderer.h"
+#include "enemies/views/enemy_looks.h"
 #include "engine/scene/wired_event.h"
 
 namespace Pevrane {
@@ -48,23 +48,18 @@ private:
     Bones _bones;
 };
 
-/// Gives a dead turret its dead look, and takes away what finds hits once the turret is grabbed or dead.
-class TurretRendererBehaviour final : public EntityView, public IDeadListener, public IGrabbedListener {
+/// Also takes away what finds hits as soon as the turret is grabbed.
+class TurretRendererBehaviour final : public EnemyRenderBehaviour, public IGrabbedListener {
 public:
-    static void Describe(Description<TurretRendererBehaviour>& type);
+    static void Describe(Description<TurretRendererBehaviour>& type) { type.Base<EnemyRenderBehaviour>(); }
 
-    void OnDead(GameEntity&) override;
     void OnGrabbed(GameEntity&) override { detectionCollider->SetActive(false); }
 
-    Ref<Material> baseMaterial;
-    Ref<Material> deadMaterial;
-    Ref<SceneObject> detectionCollider;
-    WiredEvent<> died;  ///< for the rest of the look, such as its lamp
-
 private:
-    void OnLinked(GameEntity& entity) override;
-
-    std::vector<Ref<Renderer>> _renderers;
+    void OnLinked(GameEntity& entity) override {
+        EnemyRenderBehaviour::OnLinked(entity);
+        entity.AddGrabbedListener(this);
+    }
 };
 
 }  // namespace Pevrane
