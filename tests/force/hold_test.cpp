@@ -129,6 +129,7 @@ TEST_F(HoldTest, EachWayOfEndingAHoldThrowsOnlyInItsMode) {
             EXPECT_EQ(Turret().isHoldArrive(), !isThrown);
             if (isThrown) {
                 EXPECT_TRUE(Turret().isDead());
+                EXPECT_FALSE(Head().IsKinematic()) << "it flies, or falls";
             }
             Release();
             Continue();

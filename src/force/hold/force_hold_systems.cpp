@@ -85,8 +85,8 @@ private:
     const GameGroup _held = _contexts.game.GetGroup(GameMatcher::Hold);
 };
 
-/// What the five ways of ending a hold share. The held objects fly at the nearest enemy in view, or else on along the
-/// level, and a figure among them dies of it.
+/// What the five ways of ending a hold share. The held enemies fly at the nearest enemy in view, or else on along the
+/// level, and die of it.
 template <class E, auto context>
 class ThrowHoldSystem : public Reaction<E, context> {
 public:
@@ -116,6 +116,9 @@ private:
             if (entity.isEnemy()) {
                 Kill(entity);
                 Hurl(entity, direction * _config->pushAcceleration);
+            } else {
+                // Whatever died while it was held is only let go, and falls.
+                Hurl(entity, Vector3(0));
             }
             entity.isHoldArrive(false);
             entity.isHold(false);
