@@ -10,6 +10,7 @@
 #include "feedback/sound/sound_system.h"
 #include "force/frenzy/frenzy_system.h"
 #include "force/grab/force_grab_systems.h"
+#include "force/hold/force_hold_systems.h"
 #include "force/swipe/force_swipe_systems.h"
 #include "generated/systems.h"
 #include "level_objects/drawbridges/drawbridge_systems.h"
@@ -56,6 +57,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<SoundSystem>(contexts);
     Add<NoGravitySystems>(contexts);
     Add<ComboSystem>(contexts);
+    Add<ForceHoldSystem>(contexts);
     Add<CollectibleSystems>(contexts);
     Add<ResourceSystems>(contexts);
     Add<SaveSystem>(contexts);

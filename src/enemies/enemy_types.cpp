@@ -4,6 +4,9 @@
 #include "enemies/enemy_linkers.h"
 #include "enemies/ragdoll/get_up.h"
 #include "enemies/ragdoll/ragdoll_behaviour.h"
+#include "enemies/turret/turret_head.h"
+#include "enemies/turret/turret_linkers.h"
+#include "enemies/turret/turret_ragdoll.h"
 #include "enemies/views/collision_test.h"
 #include "enemies/views/enemy_animation.h"
 #include "enemies/views/enemy_looks.h"
@@ -19,6 +22,8 @@ void RegisterEnemyTypes(TypeRegistry& types) {
     types.Add<AddEnemyGroupIdComponent, AddEnemyIdComponent, AddAwakeTimestampComponent, AddNavAgentComponent,
               AddHitResistanceComponent, AddHostageTakenComponent, AddHiddenEnemyGroupsComponent, AddArmourComponent>();
 
+    types.Add<AddTurretComponent, AddTurretHeadComponent, TurretHeadBehaviour, TurretRagdollBehaviour,
+              TurretRendererBehaviour>();
     types.Add<EnableOnArmourRemoval, SetRotationOnArmourRemoved>();
     types.Add<RagdollBehaviour, RagdollGetUpBehaviour, GetUpAfterGrabBehaviour>();
     types.Add<EnemyAnimationBehaviour, EnemySumoAnimationBehaviour, EnemyShooterAnimationBehaviour>();

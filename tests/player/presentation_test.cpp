@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "feedback/sound/sound_service.h"
+#include "force/hold/force_hold_config.h"
 #include "force/level/incremental_config.h"
 #include "player/player_test.h"
 #include "player/presentation/hands.h"
@@ -87,6 +88,27 @@ TEST_F(Presentation, AGrabIsActedAndHeardUntilItOrTheLevelEnds) {
     EXPECT_EQ(Gesture(), "Rest");
     EXPECT_FALSE(hum());
     EXPECT_THAT(tilt(), IsNear(Vector3(0), 0.1f));
+}
+
+TEST_F(Presentation, WhileTheyHoldSomethingTheHandsRollAndTiltWithTheFingerAndKeepTheirPoseWithout) {
+    Config<ForceHoldConfig>().handsRotationMaxAngles = {20, 10};
+    Play(Level());
+    const auto turnFrom = [&](Quaternion pose) {
+        return Angle(Object("HandsPivot").GetTransform().LocalRotation(), pose);
+    };
+    // Half to the right rolls them by half the first limit, and all the way down tilts them up by the second.
+    const Quaternion steered = AngleAxis(-10, Axis::forward) * AngleAxis(10, Axis::right);
+    Game().isHoldForce(true);
+    Input().ReplaceDirectionInput({0.5f, -1});
+    RunSeconds(1);
+    EXPECT_LT(turnFrom(steered), 0.2f);
+
+    Input().RemoveDirectionInput();
+    RunSeconds(0.5);
+    EXPECT_LT(turnFrom(steered), 0.2f);
+    Game().isHoldForce(false);
+    RunSeconds(0.5);
+    EXPECT_LT(turnFrom(Quaternion()), 0.1f);
 }
 
 TEST_F(Presentation, AnUpgradeIsShownOnTheHandsThatAreWornByThen) {

@@ -131,7 +131,7 @@ TEST(Playtest, AFighterBeatsEachEnemyAndAnIdlerLosesToIt) {
     const std::string duel = fmt::format("--assets '{}' --seconds 40", assets.Path().string());
 
     for (const char* enemy :
-         {"runner", "shooter", "dual_shooter", "shield_runner", "shield_shooter", "armoured", "sumo"}) {
+         {"runner", "shooter", "dual_shooter", "shield_runner", "shield_shooter", "armoured", "sumo", "turret"}) {
         std::ofstream(assets.Path() / "levels/course.yaml") << fmt::format(R"(objects:
   - {{use: templates/player/player, components: {{TweenPath: {{waypoints: [[0, 0, 40]]}}}}}}
   - {{use: templates/track/straight_32, at: [0, 0, -4]}}
@@ -142,6 +142,7 @@ TEST(Playtest, AFighterBeatsEachEnemyAndAnIdlerLosesToIt) {
         ASSERT_EQ(fight.exitCode, 0) << enemy;
         EXPECT_EQ(fight.levels.at(0)["result"], "Success") << enemy;
         EXPECT_EQ(fight.levels.at(0)["kills"], 1) << enemy;
+        EXPECT_EQ(fight.levels.at(0)["holds"], enemy == std::string_view("turret") ? 1 : 0) << enemy;
         EXPECT_EQ(Playtest(duel + " --policy idle").levels.at(0)["result"], "Failure") << enemy;
     }
 }

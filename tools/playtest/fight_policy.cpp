@@ -1,11 +1,16 @@
 #include "fight_policy.h"
 
+#include "core/combat/enemy_config.h"
+#include "core/combat/owner.h"
+#include "core/input/camera_service.h"
 #include "core/state/game_state.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "force/frenzy/frenzy_controls.h"
 #include "force/grab/force_grab_config.h"
+#include "force/hold/force_hold_config.h"
 #include "player/health/revive_popup.h"
 
 namespace Pevrane {
@@ -16,10 +21,12 @@ constexpr double glance = 0.05;  ///< between looks at a level in which nothing 
 constexpr float strokeTime = 0.09f;
 constexpr float grabPatience = 0.3f;  ///< beyond the grab's own delay
 constexpr float aimingTime = 0.25f;
+constexpr float longestHold = 5;
 
 constexpr float strokeLength = 0.7f;  ///< inches
 constexpr float handShake = 0.04f;    ///< inches by which a stroke's end may miss
 constexpr float farthestDrag = 4;     ///< metres
+constexpr float farthestAim = 1.5f;   ///< inches of drag
 /// Metres ahead of the player from which to swipe at what is out of view.
 constexpr float blindSwipeDistance = 3;
 /// Metres by which a throw is aimed high, since it drops on the way.
@@ -89,8 +96,13 @@ Routine FightPolicy::Throw(Mark touched, Mark goal) {
 
     const Clock& clock = _session.GetRuntime().Time();
     const float giveUp = clock.Now() + _session.Service<ForceGrabConfig>().grabDetectionDuration + grabPatience;
-    while (!_contexts.game.isConfirmedGrab() && !_contexts.meta.isReviveRequest() && clock.Now() < giveUp) {
+    const auto isHolding = [this] { return _contexts.game.isConfirmedGrab() || _contexts.game.isHoldForce(); };
+    while (!isHolding() && !_contexts.meta.isReviveRequest() && clock.Now() < giveUp) {
         co_await NextFrame();
+    }
+    if (_contexts.game.isHoldForce()) {
+        co_await Wield();
+        co_return;
     }
 
     if (_contexts.game.isConfirmedGrab() && goal.transform) {
@@ -99,6 +111,44 @@ Routine FightPolicy::Throw(Mark touched, Mark goal) {
         co_await RealSeconds(aimingTime);
     }
     co_await _finger.Release();
+}
+
+Routine FightPolicy::Wield() {
+    const Clock& clock = _session.GetRuntime().Time();
+    const float giveUp = clock.Now() + longestHold;
+    const GameGroup held = _contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Hold, GameMatcher::TurretHead));
+    while (IsGameplay(_contexts) && _contexts.game.isHoldForce() && clock.Now() < giveUp) {
+        const std::optional<Mark> quarry = _lookout.Quarry();
+        if (held.IsEmpty() || IsSpent(*held.begin()) || !quarry) break;
+        co_await _finger.DragTo(PixelToAimAt(*held.begin(), quarry->Position()), aimingTime);
+    }
+
+    // Lifting the finger throws what is held, or else a swipe does; either way the throw seeks the nearest enemy.
+    const std::optional<Mark> quarry = _lookout.Quarry();
+    if (quarry && !held.IsEmpty()) co_await _finger.DragTo(PixelToAimAt(*held.begin(), quarry->Position()), aimingTime);
+    co_await _finger.Release();
+    if (_contexts.game.isHoldForce() && !_session.Service<ForceHoldConfig>().holdAtInput) {
+        co_await _finger.React();
+        const Vector2 from = Vector2(_session.GetRuntime().Screen().Size()) * Vector2(0.5f, 0.3f);
+        co_await _finger.Swipe(from, from + Vector2(0, strokeLength * DotsPerInch()), strokeTime);
+    }
+}
+
+Vector2 FightPolicy::PixelToAimAt(const GameEntity& held, Vector3 goal) const {
+    const Vector3 head = held.turretHead().instance->Position();
+    const Vector3 way = _session.Service<CameraService>().InverseDirection(goal - head);
+    const Vector2 strength = _session.Service<EnemyConfig>().turrets.aimStrength;
+    const Vector2 wanted = ClampLength(Vector2(way.x, way.y) / std::max(way.z, 1.0f) / strength, farthestAim);
+    const InputContext& input = _contexts.input;
+    const Vector2 now = input.hasDisplacementInput() ? input.displacementInput().value : Vector2(0);
+    return _finger.Position() + (wanted - now) * DotsPerInch();
+}
+
+bool FightPolicy::IsSpent(const GameEntity& held) const {
+    for (const GameEntity& gun : _contexts.game.GetGroup(GameMatcher::TurretGun)) {
+        if (&OwnerOf(gun) == &held && gun.hasAmmo() && gun.ammo().value <= 0) return true;
+    }
+    return false;
 }
 
 Vector2 FightPolicy::PixelToLineUpWith(Vector3 goal) const {

@@ -30,9 +30,15 @@ private:
     Routine PressFrenzy();
     Routine Swipe(Mark touched, Mark goal);
     Routine Throw(Mark touched, Mark goal);
+    /// Fires a turret's head that has come off in a grab until it is spent, and then throws it.
+    Routine Wield();
 
     /// Where the finger must go for the held cluster to have the goal straight ahead.
     Vector2 PixelToLineUpWith(Vector3 goal) const;
+    /// Where the finger must go for the held head to face the goal.
+    Vector2 PixelToAimAt(const GameEntity& held, Vector3 goal) const;
+    /// Whether the gun of what is held has fired all it had.
+    bool IsSpent(const GameEntity& held) const;
     Vector2 PixelOf(Vector3 point) const;
     /// As seen from the eye, turned by up to the aim's error.
     Vector3 Missed(Vector3 point);

@@ -18,6 +18,7 @@ void LevelReport::Watch(Session& session) {
     game.GetGroup(GameMatcher::DamageTimestamp).OnEntityAdded(this, [this](GameEntity&) { _hits += !_finished; });
     // Each use replaces the record, which counts as an addition.
     game.GetGroup(GameMatcher::FrenzyUsed).OnEntityAdded(this, [this](GameEntity&) { _frenzies += !_finished; });
+    game.GetGroup(GameMatcher::HoldForce).OnEntityAdded(this, [this](GameEntity&) { _holds += !_finished; });
     session.GetRuntime().On(Phase::BeforeStep).Add(this, [this, &session] {
         if (!_finished) HashStep(session);
     });
@@ -39,9 +40,9 @@ void LevelReport::HashStep(Session& session) {
 
 std::string LevelReport::ToJson(int errors) const {
     return fmt::format(R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"frenzies":{},)"
-                       R"("coins":{},"errors":{},"hash":"{:016x}","rssKb":{}}})",
-                       _zone, _level, _result, _seconds, _kills, _hits, _frenzies, _coins, errors, _hash.Value(),
-                       _residentKilobytes);
+                       R"("holds":{},"coins":{},"errors":{},"hash":"{:016x}","rssKb":{}}})",
+                       _zone, _level, _result, _seconds, _kills, _hits, _frenzies, _holds, _coins, errors,
+                       _hash.Value(), _residentKilobytes);
 }
 
 }  // namespace Pevrane

@@ -26,6 +26,7 @@ private:
     int _kills = 0;
     int _hits = 0;
     int _frenzies = 0;
+    int _holds = 0;
     Checksum _hash;
     bool _finished = false;
     std::string _result;

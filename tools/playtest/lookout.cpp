@@ -1,6 +1,7 @@
 #include "lookout.h"
 
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "force/frenzy/frenzy_config.h"
 #include "force/grab/force_grab_config.h"
@@ -17,6 +18,7 @@ constexpr float danger = 4.5f;      ///< an enemy this near is about to punch
 constexpr float sceneryRange = 14;  ///< for walls and switches
 constexpr float clearingRange = 6.5f;
 constexpr float nearestGrab = 4;  ///< a nearer prop is out of view before the finger is down
+constexpr float firingRange = 20;
 
 /// Metres to either side of the player's way.
 constexpr float wayWidth = 1.3f;
@@ -73,6 +75,14 @@ Vector3 Lookout::PlayerPosition() const {
     return _contexts.game.playerEntity()->transform().instance->Position();
 }
 
+std::optional<Mark> Lookout::Quarry() const {
+    const GameEntity* enemy = Nearest(_enemies, firingRange, [this](const GameEntity& candidate) {
+        return !candidate.isHold() && IsOnScreen(MarkOf(candidate).Position());
+    });
+    if (!enemy) return {};
+    return MarkOf(*enemy);
+}
+
 template <class Test>
 const GameEntity* Lookout::Nearest(const GameGroup& group, float range, Test test) const {
     const GameEntity* nearest = nullptr;
@@ -119,6 +129,11 @@ std::optional<Plan> Lookout::FightEnemy() const {
 
 std::optional<Plan> Lookout::Attack(const GameEntity& enemy) const {
     const Mark mark = MarkOf(enemy);
+    // A turret's head is worth more held than swiped.
+    const bool canWield = enemy.isTurret() && !enemy.isGrabResistant() && !_contexts.game.isHoldForce();
+    if (canWield && DistanceTo(mark) < _grab.grabRange && IsOnScreen(mark.Position())) {
+        return Plan{Plan::Kind::Throw, {&enemy.turretHead().instance->GetTransform()}, {}};
+    }
     const bool canSwipe = enemy.isSwipeable() && !enemy.isSwipeResistant() && DistanceTo(mark) < _swipe.playerRange;
 
     // Props glance off armour, and those who have not noticed the player take no harm from them.

@@ -42,6 +42,8 @@ public:
     const Camera& View() const;
     bool IsOnScreen(Vector3 point) const;
     Vector3 PlayerPosition() const;
+    /// The nearest enemy in view for a held turret's head to fire at.
+    std::optional<Mark> Quarry() const;
 
 private:
     std::optional<Plan> CallFrenzy() const;

@@ -52,8 +52,9 @@ void EnemySoundBehaviour::OnHitTimestamp(GameEntity&, float) {
     _sounds->PlayClip(GetRandom(config->punch));
 }
 
-void EnemySoundBehaviour::OnShoot(GameEntity&) {
-    _sounds->PlayClipAtPoint(GetRandom(config->shoot), GetTransform().Position());
+// At the gun, which is far from its owner once the player holds a turret's head.
+void EnemySoundBehaviour::OnShoot(GameEntity& gun) {
+    _sounds->PlayClipAtPoint(GetRandom(config->shoot), gun.transform().instance->Position());
 }
 
 void EnemySoundBehaviour::PlayDamaged() {

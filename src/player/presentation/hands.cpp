@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/tasks/waits.h"
 #include "force/grab/force_grab_config.h"
+#include "force/hold/force_hold_config.h"
 #include "force/level/incremental_config.h"
 #include "force/swipe/force_swipe_config.h"
 
@@ -102,14 +103,30 @@ Routine HandsAnimationBehaviour::ShowUpgrade() {
 }
 
 void HandsRotationBehaviour::Describe(Description<HandsRotationBehaviour>& type) {
-    InjectAll(type, &HandsRotationBehaviour::_contexts, &HandsRotationBehaviour::_grabConfig);
+    using Self = HandsRotationBehaviour;
+    InjectAll(type, &Self::_contexts, &Self::_grabConfig, &Self::_holdConfig);
 }
 
 void HandsRotationBehaviour::OnLateFrame() {
+    Transform& pivot = GetTransform();
     const Ref<GameEntity> grab = _contexts->game.forceGrabEntity();
-    const bool isGrabbing = IsGameplay(*_contexts) && grab && grab->isConfirmedGrab();
-    const Quaternion wanted = isGrabbing ? Toward(grab->transform().instance->Position()) : Quaternion();
-    GetTransform().SetLocalRotation(Slerp(GetTransform().LocalRotation(), wanted, 0.5f));
+    const bool isPlaying = IsGameplay(*_contexts);
+    if (isPlaying && grab && grab->isConfirmedGrab()) {
+        pivot.SetLocalRotation(Slerp(pivot.LocalRotation(), Toward(grab->transform().instance->Position()), 0.5f));
+    } else if (isPlaying && _contexts->game.isHoldForce()) {
+        // The hands steer what they hold with the finger, and keep their pose while it is up.
+        if (!_contexts->input.hasDirectionInput()) return;
+        const float share = Time().Delta() * _holdConfig->handsRotationSpeed;
+        pivot.SetLocalRotation(Slerp(pivot.LocalRotation(), Steering(_contexts->input.directionInput().value), share));
+    } else {
+        pivot.SetLocalRotation(Slerp(pivot.LocalRotation(), Quaternion(), 0.5f));
+    }
+}
+
+/// Rolls the hands with the finger's sideways deflection and tilts them with its deflection up and down.
+Quaternion HandsRotationBehaviour::Steering(Vector2 deflection) const {
+    const Vector2 limits = _holdConfig->handsRotationMaxAngles;
+    return AngleAxis(limits.x * -deflection.x, Axis::forward) * AngleAxis(limits.y * -deflection.y, Axis::right);
 }
 
 // The turn is taken in the pivot's own space, so that it is the same whichever way the track runs.

@@ -12,6 +12,7 @@ class ParticleSystem;
 namespace Pevrane {
 
 class ForceGrabConfig;
+class ForceHoldConfig;
 class ForceSwipeConfig;
 class IncrementalConfig;
 
@@ -63,7 +64,7 @@ private:
     Pace _pace;
 };
 
-/// Tilts the hands' pivot toward what is grabbed.
+/// Tilts the hands' pivot toward what is grabbed, and with the finger while they hold something.
 class HandsRotationBehaviour final : public Behaviour {
 public:
     static void Describe(Description<HandsRotationBehaviour>& type);
@@ -72,9 +73,11 @@ public:
 
 private:
     Quaternion Toward(Vector3 grabbed) const;
+    Quaternion Steering(Vector2 deflection) const;
 
     Contexts* _contexts = nullptr;
     const ForceGrabConfig* _grabConfig = nullptr;
+    const ForceHoldConfig* _holdConfig = nullptr;
 };
 
 }  // namespace Pevrane
