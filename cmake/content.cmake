@@ -9,5 +9,8 @@ file(RELATIVE_PATH KELVRIM_CONTENT_FROM_PROGRAMS /${KELVRIM_INSTALL_PROGRAMS} /$
 
 # The programs of the build folder, and of its subfolders, read this file to find the checkout's content.
 file(RELATIVE_PATH assets_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/assets)
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/content-folders.yaml CONTENT
-    "# Where the programs of this build folder find their content, relative to this file.\nassets: ${assets_from_build}\nbaked: baked\n")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/content-folders.yaml CONTENT [[
+# Where the programs of this build folder find their content, relative to this file.
+assets: ${assets_from_build}
+baked: baked
+]])
