@@ -44,20 +44,20 @@ void TurretRagdollBehaviour::FreeRagdoll() {
 
 void TurretRagdollBehaviour::OnForce(GameEntity& entity, Vector3 value, ForceMode forceMode, bool useGravity,
                                      bool resetVelocity, bool useRandomization) {
-    AddForce(entity, value, useGravity, resetVelocity, useRandomization, forceMode);
+    AddForce(entity, value,
+             {.mode = forceMode, .fromRest = resetVelocity, .scattered = useRandomization, .weightless = !useGravity});
 }
 
-void TurretRagdollBehaviour::AddForce(GameEntity& entity, Vector3 force, bool useGravity, bool resetVelocity,
-                                      bool useRandomization, ForceMode forceMode) {
+void TurretRagdollBehaviour::AddForce(GameEntity& entity, Vector3 force, Flight flight) {
     const float strength = Length(force);
     const Vector3 way = Normalized(force);
     for (const Ref<Rigidbody>& bone : _bones) {
         bone->SetKinematic(false);
-        bone->SetUseGravity(useGravity);
-        if (resetVelocity) bone->SetVelocity(Vector3(0));
+        bone->SetUseGravity(!flight.weightless);
+        if (flight.fromRest) bone->SetVelocity(Vector3(0));
     }
-    const Vector3 noise = useRandomization ? AddNoiseOnAngle(0, widestNoise) : Vector3(0);
-    headRigidbody->AddForce((way + noise) * strength, forceMode);
+    const Vector3 noise = flight.scattered ? AddNoiseOnAngle(0, widestNoise) : Vector3(0);
+    headRigidbody->AddForce((way + noise) * strength, flight.mode);
 
     StopRoutines();
     if (!entity.isDead()) {

@@ -7,6 +7,7 @@
 
 namespace Pevrane {
 
+struct Flight;
 class EnemyConfig;
 class ForceGrabConfig;
 
@@ -28,8 +29,8 @@ public:
     void OnForceToTarget(GameEntity& entity, Vector3 target) override;
 
     void FreeRagdoll();
-    void AddForce(GameEntity& entity, Vector3 force, bool useGravity, bool resetVelocity, bool useRandomization,
-                  ForceMode forceMode);
+    /// Pushes the head alone; the base stays put.
+    void AddForce(GameEntity& entity, Vector3 force, Flight flight);
     /// The sines of three random angles, in degrees.
     Vector3 AddNoiseOnAngle(float min, float max) const;
 
