@@ -1,6 +1,7 @@
 #include "publisher/ab_tests/ab_test_types.h"
 
 #include "publisher/ab_tests/ab_test_config_map.h"
+#include "publisher/ab_tests/ab_test_console_commands.h"
 
 namespace Pevrane {
 namespace {
@@ -21,6 +22,7 @@ public:
             container.BindAsOwnType(*record);
             container.QueueForInject(record->View());
         }
+        container.Bind<ABTestConsoleCommands>().AtOnce();
     }
 
     Ref<ABTestConfigMap> configMap;
