@@ -1,6 +1,8 @@
 #include "common/localization/localization_service.h"
 #include "common/storage/storage_service.h"
+#include "core/boot/boot_strapper.h"
 #include "core/levels/level_service.h"
+#include "core/time/pause_service.h"
 #include "engine/console/debug_console.h"
 #include "engine/platform/key_value_store.h"
 #include "force/level/incremental_service.h"
@@ -117,6 +119,47 @@ TEST_F(ConsoleCommandsTest, ABadOrMissingArgumentGetsOneLineAndChangesNothing) {
         EXPECT_EQ(Console().Lines().back().severity, Severity::Warning) << Console().Lines().back().text;
         EXPECT_EQ(Snapshot(), before);
     }
+}
+
+}  // namespace
+}  // namespace Pevrane
+
+namespace Pevrane {
+namespace {
+
+TEST_F(ConsoleCommandsTest, ARestartBootsAfreshAndHoldsOneOfEachObjectThatLasts) {
+    Boot();
+    StartPlay();
+    Service<PauseService>().SetPause(true);
+    RunSeconds(1);
+    const Contexts* before = &GetContexts();
+    auto done = std::make_shared<bool>();
+    BootStrapper::BootDone().Add([done] { *done = true; });
+    Command("RestartGame");
+    ASSERT_TRUE(RunUntil([&] { return *done; }));
+    RunSteps(2);
+
+    EXPECT_NE(&GetContexts(), before);
+    EXPECT_EQ(State(), GameState::MainMenu);
+    EXPECT_GT(GetRuntime().Time().Scale(), 0) << "the pause went with the old run";
+    for (const char* name : {"Game", "CameraRig", "Interface", "CheatMenu", "scenes/core"}) {
+        int count = 0;
+        for (const SceneObject* object : GetRuntime().Scenes().Objects()) count += object->Name() == name;
+        EXPECT_EQ(count, 1) << name;
+    }
+}
+
+TEST_F(ConsoleCommandsTest, LoadStageDuringAPauseCompletesTheLoad) {
+    BootTwoZones();
+    StartPlay();
+    Service<PauseService>().SetPause(true);
+    RunSeconds(1);
+    ASSERT_EQ(GetRuntime().Time().Scale(), 0);
+    Command("LoadStage 1 0");
+    ASSERT_TRUE(RunUntil([&] { return Meta().currentZone().number == 1 && Meta().isLevelLoaded(); }));
+    StartPlay();
+    EXPECT_EQ(State(), GameState::Gameplay);
+    EXPECT_FALSE(Game().isPaused());
 }
 
 }  // namespace
