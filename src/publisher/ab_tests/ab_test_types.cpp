@@ -18,6 +18,7 @@ public:
         container.BindInstance(*configMap);
         GameConfiguration& set = configMap->GetGameConfig();
         container.BindInstance(set);
+        container.BindInstance<Common::IConfigurationSet>(set);
         for (const Ref<Record>& record : set.configs) {
             container.BindAsOwnType(*record);
             container.QueueForInject(record->View());
