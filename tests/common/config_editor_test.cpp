@@ -97,6 +97,7 @@ objects:
 TEST_F(ConfigEditorTest, ShowsADrawerForEachFieldAndWritesWhatTheyAreGiven) {
     EXPECT_EQ(GetRuntime().Time().Scale(), 0) << "opening it stops time";
     Click("tuning");
+    Shoot("config_editor");
     EXPECT_THAT(Shown(), ElementsAre("Close", "tuning", "loud", "False", "count", "3", "speed", "4.5", "?", "title",
                                      "Type not supported", "mood", "Furious", "aim", "x", "1", "y", "2", "z", "3",
                                      "depths", "Edit"));

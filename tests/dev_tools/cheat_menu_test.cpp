@@ -94,6 +94,17 @@ TEST_F(CheatMenuTest, OpensAfterTenSecondsOfHoldingEvenInAPauseOrAtTheConsolesWo
     EXPECT_TRUE(Menu().IsActive());
 }
 
+TEST_F(CheatMenuTest, IsDrawnOverTheGameOnlyWhileOpen) {
+    draws = true;
+    Play(level);
+    const Vector2 middle = GetRuntime().Screen().Size() * 0.5f;
+    const Color before = Shoot("cheat_menu_closed").At(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    Command("ShowMarketingMenu");
+    RunFrames(2);
+    EXPECT_THAT(Shoot("cheat_menu").At(static_cast<int>(middle.x), static_cast<int>(middle.y)),
+                testing::Not(LooksLike(before)));
+}
+
 TEST_F(CheatMenuTest, RecoloursTheSceneryTheFightAndTheSky) {
     Play(level);
     const std::vector<Renderer*> ground = RenderersOnLayers(Marketing().groundLayers);
