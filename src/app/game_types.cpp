@@ -4,6 +4,7 @@
 #include "app/installers.h"
 #include "common/common_types.h"
 #include "core/core_types.h"
+#include "dev_tools/dev_tools_types.h"
 #include "enemies/enemy_types.h"
 #include "engine/engine_types.h"
 #include "feedback/feedback_types.h"
@@ -33,6 +34,7 @@ TypeRegistry GameTypes() {
     RegisterUiTypes(types);
     RegisterLevelObjectsTypes(types);
     RegisterProgressionTypes(types);
+    RegisterDevToolsTypes(types);
     types.Add<BootInstaller, CoreInstaller, GameController>();
     return types;
 }

@@ -1,5 +1,6 @@
 #include "common/common_types.h"
 
+#include "common/config_editor/runtime_config_editor.h"
 #include "common/csv/csv_importer_settings.h"
 #include "common/csv/reference_deserializer.h"
 #include "common/data/item.h"
@@ -60,6 +61,7 @@ void RegisterUtilities(TypeRegistry& types) {
     types.Add<WeightedRandomConfig, ItemType, BundleItem, SpriteDictionary, SpriteDictionaryInstaller>();
     types.Add<FireTriggerOnEnter, SetInt, SetRandomFloat, SetRandomInt, SetRandomWeightedFloat>();
     types.Add<SetRandomWeightedFloatWithCooldown, DevTools, InputMarkers>();
+    types.Add<RuntimeConfigEditor, RuntimeConfigEditorInstaller>();
 }
 
 }  // namespace

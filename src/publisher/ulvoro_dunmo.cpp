@@ -27,6 +27,10 @@ std::vector<std::string> UlvoroDunmo::GetPlayerCohortNames() {
     return Publisher().Settings().cohorts;
 }
 
+void UlvoroDunmo::SetPlayerCohortName(std::string_view cohort) {
+    Publisher().SetMainCohort(std::string(cohort));
+}
+
 void UlvoroDunmo::OnGameStarted(std::string_view levelNumber) {
     Publisher().Track(fmt::format("GameStarted:{}", levelNumber));
 }
@@ -91,6 +95,10 @@ void UlvoroDunmo::HideCrossPromo() {
 
 void UlvoroDunmo::ShowGDPRSettings() {
     Publisher().ShowPrivacyScreen();
+}
+
+void UlvoroDunmo::ShowDebugScreen() {
+    Publisher().ShowDebugScreen();
 }
 
 }  // namespace Pevrane

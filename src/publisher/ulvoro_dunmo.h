@@ -27,6 +27,8 @@ public:
     /// "Default" for a player who is in no cohort.
     static std::string GetPlayerCohortName();
     static std::vector<std::string> GetPlayerCohortNames();
+    /// Puts the player in that cohort first, for the rest of the run. For testing a variant.
+    static void SetPlayerCohortName(std::string_view cohort);
 
     static void OnGameStarted(std::string_view levelNumber);
     static void OnGameFinished(float score);
@@ -52,6 +54,8 @@ public:
 
     /// Opens the privacy screen over the game.
     static void ShowGDPRSettings();
+    /// Writes to the log what the publisher knows of the player and what it was last told.
+    static void ShowDebugScreen();
 };
 
 }  // namespace Pevrane

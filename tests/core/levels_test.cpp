@@ -28,8 +28,9 @@ protected:
     LevelService& Levels() { return Service<LevelService>(); }
     std::pair<int, int> Place() { return {Meta().currentZone().number, Meta().currentLevel().number}; }
 
+    /// The service itself, which takes any numbers; the console's command refuses those of no level.
     void LoadStage(int zone, int level) {
-        Command(fmt::format("LoadStage {} {}", zone, level));
+        Levels().LoadLevel(zone, level);
         ASSERT_TRUE(RunUntil([&] { return !Levels().IsLoading(); }));
     }
 

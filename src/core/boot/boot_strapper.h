@@ -6,6 +6,9 @@
 
 namespace Pevrane {
 
+/// The first scene, which boots the game.
+inline constexpr const char* bootScene = "scenes/boot";
+
 /// Takes the game from the first scene to a loaded level. A failure on the way is reported and ends the process.
 class BootStrapper final : public Behaviour {
 public:

@@ -39,6 +39,11 @@ public:
 
 private:
     void LoadStage(int zoneNumber, int levelNumber) {
+        if (zoneNumber < 0) throw CommandRefused("LoadStage counts zones from 0, so {} is none.", zoneNumber);
+        const int levels = static_cast<int>(_levelService.GetZoneForLevel(zoneNumber).levels.size());
+        if (levelNumber < 0 || levelNumber >= levels) {
+            throw CommandRefused("Zone {} has levels 0 to {}, so {} is none.", zoneNumber, levels - 1, levelNumber);
+        }
         if (_gameStateService.CurrentState() == GameState::Gameplay) _gameStateService.SetState(GameState::GameOver);
         _levelService.LoadLevel(zoneNumber, levelNumber);
     }

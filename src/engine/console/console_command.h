@@ -1,9 +1,17 @@
 #pragma once
 
+#include "engine/base/error.h"
 #include "engine/base/ref.h"
 #include "engine/reflect/codec.h"
 
 namespace Engine {
+
+/// Thrown by a command whose arguments parse but make no sense, before it changes anything. The console prints the
+/// message as a warning, and no error is reported.
+class CommandRefused : public Error {
+public:
+    using Error::Error;
+};
 
 /// Something that can be typed into the debug console.
 struct ConsoleCommand {

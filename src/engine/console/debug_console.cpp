@@ -82,7 +82,16 @@ bool DebugConsole::Run(std::string_view line) {
         Print(Severity::Warning, "Usage: " + command->Usage());
         return false;
     }
-    return _log.Guard(words.front().text, call);
+    bool refused = false;
+    const bool ran = _log.Guard(words.front().text, [&] {
+        try {
+            call();
+        } catch (const CommandRefused& refusal) {
+            refused = true;
+            _log.Warn(refusal.what());
+        }
+    });
+    return ran && !refused;
 }
 
 const ConsoleCommand* DebugConsole::CommandOf(std::string_view line) const {

@@ -37,7 +37,8 @@ public:
                                                       std::bind_front(method, receiver));
     }
 
-    /// False when the line does not parse, which prints the usage, or when the command fails, which is reported.
+    /// False when the line does not parse, which prints the usage, when the command refuses its arguments, which prints
+    /// why, or when it fails, which is reported.
     /// The names of commands and of enumerations' values may be typed in any case.
     bool Run(std::string_view line);
     /// What the line's last word can become, in order: a command's name or an argument.

@@ -97,6 +97,12 @@ Scene* SceneManager::FindScene(std::string_view name) const {
     return found == _scenes.end() ? nullptr : found->get();
 }
 
+std::vector<Ref<Scene>> SceneManager::LoadedScenes() const {
+    std::vector<Ref<Scene>> loaded;
+    for (const auto& scene : std::span(_scenes).subspan(1)) loaded.emplace_back(scene.get());
+    return loaded;
+}
+
 SceneObject& SceneManager::CreateObject(std::string name, Transform* parent) {
     SceneObject& object = CreateDormant(std::move(name), parent ? parent->Object().GetScene() : *_active, parent);
     object._dormant = false;

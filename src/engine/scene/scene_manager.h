@@ -40,6 +40,8 @@ public:
     Task<> Unload(Ref<Scene> scene);
 
     Scene* FindScene(std::string_view name) const;
+    /// Every scene but the persistent one, in the order in which they were loaded.
+    std::vector<Ref<Scene>> LoadedScenes() const;
     /// The scene into which new objects go.
     Scene& ActiveScene() const { return *_active; }
     void SetActiveScene(Scene& scene) { _active = &scene; }

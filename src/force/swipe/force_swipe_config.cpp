@@ -11,10 +11,14 @@ void ForceSwipeConfig::Describe(Description<ForceSwipeConfig>& type) {
     type.Field("swipeableLayer", &Self::swipeableLayer);
     type.Field("forceBlockLayer", &Self::forceBlockLayer);
     type.Field("groundLayer", &Self::groundLayer);
-    type.Field("playerRange", &Self::playerRange).AtLeast(0);
-    type.Field("forceRange", &Self::forceRange).AtLeast(0);
+    type.Field("playerRange", &Self::playerRange)
+        .AtLeast(0)
+        .Tooltip("Metres round the player within which the corridor is kept.");
+    type.Field("forceRange", &Self::forceRange).AtLeast(0).Tooltip("Metres that the corridor reaches ahead.");
     type.Field("forceSwipeRadius", &Self::forceSwipeRadius).AtLeast(0);
-    type.Field("forceSwipeAcceleration", &Self::forceSwipeAcceleration).AtLeast(0);
+    type.Field("forceSwipeAcceleration", &Self::forceSwipeAcceleration)
+        .AtLeast(0)
+        .Tooltip("Metres per second squared for bullets, half of it for ragdolls; newtons for props.");
     type.Field("forcePushable", &Self::forcePushable).AtLeast(0);
     type.Field("forceHeightPosition", &Self::forceHeightPosition);
     type.Field("rangeResolutionDistance", &Self::rangeResolutionDistance).AtLeast(0.01);

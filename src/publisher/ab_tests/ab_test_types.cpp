@@ -1,6 +1,7 @@
 #include "publisher/ab_tests/ab_test_types.h"
 
 #include "publisher/ab_tests/ab_test_config_map.h"
+#include "publisher/ab_tests/ab_test_console_commands.h"
 
 namespace Pevrane {
 namespace {
@@ -17,10 +18,12 @@ public:
         container.BindInstance(*configMap);
         GameConfiguration& set = configMap->GetGameConfig();
         container.BindInstance(set);
+        container.BindInstance<Common::IConfigurationSet>(set);
         for (const Ref<Record>& record : set.configs) {
             container.BindAsOwnType(*record);
             container.QueueForInject(record->View());
         }
+        container.Bind<ABTestConsoleCommands>().AtOnce();
     }
 
     Ref<ABTestConfigMap> configMap;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/config_editor/runtime_config_editor.h"
 #include "engine/assets/record.h"
 #include "generated/engine_names.h"
 
 namespace Pevrane {
 
 /// A set of tuning records, at most one of each class. Those of the set in force are injected by their exact class.
-class GameConfiguration final : public Record {
+class GameConfiguration final : public Record, public Common::IConfigurationSet {
 public:
     static void Describe(Description<GameConfiguration>& type);
 
@@ -23,6 +24,8 @@ public:
         const auto found = std::ranges::find_if(configs, Is<T>);
         (found == configs.end() ? configs.emplace_back() : *found) = config;
     }
+
+    const std::vector<Ref<Record>>& ConfigRecords() const override { return configs; }
 
     std::vector<Ref<Record>> configs;
 

@@ -1,5 +1,7 @@
 #include "publisher/local/local_publisher.h"
 
+#include <fmt/format.h>
+
 #include "common/gui/windows/window.h"
 #include "common/logging/pvn_logger.h"
 #include "engine/scene/runtime.h"
@@ -10,6 +12,12 @@ namespace Pevrane {
 LocalPublisher::LocalPublisher(Runtime& runtime)
     : _runtime(runtime), _settings(runtime.Assets().TryLoad<UlvoroSettings>(UlvoroSettings::path)) {
     if (!_settings) _settings = runtime.Assets().Keep(Create<UlvoroSettings>());
+}
+
+void LocalPublisher::SetMainCohort(std::string cohort) {
+    std::vector<std::string>& cohorts = _settings->cohorts;
+    std::erase(cohorts, cohort);
+    cohorts.insert(cohorts.begin(), std::move(cohort));
 }
 
 void LocalPublisher::SetScreens(PublisherScreens& screens) {
@@ -35,6 +43,17 @@ void LocalPublisher::SetCrossPromoWanted(bool wanted) {
 
 void LocalPublisher::ShowPrivacyScreen() {
     if (_screens) _screens->privacy->Open();
+}
+
+void LocalPublisher::ShowDebugScreen() {
+    constexpr std::size_t shownEvents = 10;
+    Logbook& log = _runtime.Log();
+    log.Info(fmt::format("Cohorts: {}",
+                         _settings->cohorts.empty() ? "none" : fmt::to_string(fmt::join(_settings->cohorts, ", "))));
+    log.Info(fmt::format("Banners {}, interstitials {}, cross-promotion {}, purchases {}", _settings->banners,
+                         _settings->interstitials, _settings->crossPromotion, _settings->purchasesEnabled));
+    const std::size_t first = _events.size() - std::min(_events.size(), shownEvents);
+    for (std::size_t event = first; event < _events.size(); ++event) log.Info("Event: " + _events[event]);
 }
 
 void LocalPublisher::ShowInterstitial(Callback<bool> completed, bool ignoreConditions) {

@@ -18,6 +18,8 @@ public:
     explicit LocalPublisher(Runtime& runtime);
 
     const UlvoroSettings& Settings() const { return *_settings; }
+    /// Moves the cohort to the front of the settings' list, or puts it there.
+    void SetMainCohort(std::string cohort);
     InterstitialPacer& Pacer() { return _pacer; }
     void SetScreens(PublisherScreens& screens);
 
@@ -28,6 +30,8 @@ public:
     void SetBannerWanted(bool wanted);
     void SetCrossPromoWanted(bool wanted);
     void ShowPrivacyScreen();
+    /// The settings, the cohorts and the latest events, in the log.
+    void ShowDebugScreen();
 
     bool IsInterstitialAvailable() const { return _settings->interstitials && CanPlayCard(); }
     bool IsInterstitialDue() const { return _pacer.Allows(Now()); }

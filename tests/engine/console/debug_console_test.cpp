@@ -18,6 +18,7 @@ struct Commands : Referable {
     }
     void Paint(const std::string& skin) { calls.push_back(skin); }
     void Fail() const { throw Error("it broke"); }
+    void Refuse() const { throw CommandRefused("Refuse takes nothing that you can give it."); }
 
     std::vector<std::string> calls;
 };
@@ -32,6 +33,7 @@ protected:
             return std::vector<std::string>{"Gold", "Iron Fist", "Iron Claw"};
         });
         Console().Add("Fail", commands.get(), &Commands::Fail);
+        Console().Add("Refuse", commands.get(), &Commands::Refuse);
         Load("objects: [{name: Console, components: {ConsoleView: }}]");
     }
 
@@ -65,10 +67,15 @@ TEST_F(DebugConsoleTest, ALineThatDoesNotParsePrintsTheUsage) {
     EXPECT_THAT(commands->calls, IsEmpty());
 }
 
-TEST_F(DebugConsoleTest, ReportsAFailureAndForgetsCommandsWhoseReceiverIsGone) {
+TEST_F(DebugConsoleTest, ReportsAFailureWarnsOfARefusalAndForgetsCommandsWhoseReceiverIsGone) {
     EXPECT_FALSE(Console().Run("Fail"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it broke")));
     EXPECT_EQ(Console().Lines().back().severity, Severity::Error);
+
+    EXPECT_FALSE(Console().Run("Refuse"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(Console().Lines().back().severity, Severity::Warning);
+    EXPECT_EQ(Console().Lines().back().text, "Refuse takes nothing that you can give it.");
 
     commands.reset();
     EXPECT_FALSE(Console().Run("Paint Gold"));
