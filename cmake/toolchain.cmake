@@ -24,6 +24,11 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+    # A cross compiler looks for mold under its target's name, which has none: it finds it as the plain linker here.
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
+    file(CREATE_LINK ${MOLD} ${PROJECT_BINARY_DIR}/linker/ld SYMBOLIC)
+    add_link_options(-B${PROJECT_BINARY_DIR}/linker)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
