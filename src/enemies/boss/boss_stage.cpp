@@ -80,12 +80,14 @@ void DoorBossBehaviour::Describe(Description<DoorBossBehaviour>& type) {
     type.Field("doorOpenPosition1", &DoorBossBehaviour::doorOpenPosition1);
     type.Field("doorOpenPosition2", &DoorBossBehaviour::doorOpenPosition2);
     type.Field("animTime", &DoorBossBehaviour::animTime).Above(0);
+    type.Field("opening", &DoorBossBehaviour::opening);
     type.Inject(&DoorBossBehaviour::Init);
 }
 
 void DoorBossBehaviour::OnDead(GameEntity&) {
     TweenLocalPosition(*door1, doorOpenPosition1, animTime).WithEase(Ease::Linear);
     TweenLocalPosition(*door2, doorOpenPosition2, animTime).WithEase(Ease::Linear);
+    opening.Raise();
     Destroy();
 }
 

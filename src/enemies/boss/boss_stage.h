@@ -2,6 +2,7 @@
 
 #include "core/entities/listener_entity.h"
 #include "engine/canvas/slider.h"
+#include "engine/scene/wired_event.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -69,6 +70,7 @@ public:
     Vector3 doorOpenPosition1;  ///< local
     Vector3 doorOpenPosition2;
     float animTime = 1;  ///< seconds
+    WiredEvent<> opening;
 
 private:
     void OnBossFound(GameEntity& boss) override { boss.AddDeadListener(this); }
