@@ -77,6 +77,7 @@ TEST_P(ZoneTest, AFighterWinsEveryLevelInARow) {
     for (int level = 0; level < levels; ++level) {
         EXPECT_EQ(outcome.levels[level]["level"], level);
         EXPECT_EQ(outcome.levels[level]["result"], "Success") << "level " << level;
+        EXPECT_EQ(outcome.levels[level]["hostagesLost"], 0) << "level " << level;
     }
 }
 

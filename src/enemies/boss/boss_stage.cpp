@@ -35,6 +35,7 @@ void BossHealthBar::OnCreate() {
 }
 
 void BossHealthBar::OnPlayBegan() {
+    KillTweens(*_group);
     Common::CanvasGroupExtensions::SetActive(*_group, false);
 }
 
