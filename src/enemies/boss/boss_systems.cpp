@@ -23,6 +23,7 @@ private:
         _timers->SetTimer(ImmuneTimeOf(boss), {&boss, [&boss] { boss.isImmune(false); }});
     }
 
+    /// A boss that was made without a kind of its own takes the default.
     static float ImmuneTimeOf(const GameEntity& boss) {
         const Ref<BossConfig>& config = boss.boss().config;
         return config ? config->immuneTimeAfterHit : BossConfig().immuneTimeAfterHit;
