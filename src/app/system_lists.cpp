@@ -6,6 +6,7 @@
 #include "core/state/game_state_system.h"
 #include "core/time/timer_system.h"
 #include "enemies/enemy_systems.h"
+#include "enemies/hostage/hostage_systems.h"
 #include "feedback/slow_motion/slow_motion_systems.h"
 #include "feedback/sound/sound_system.h"
 #include "force/frenzy/frenzy_system.h"
@@ -50,6 +51,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<PlayerFixedSystems>(contexts);
     Add<EnemySystems>(contexts);
     Add<GunSystems>(contexts);
+    Add<HostageSystems>(contexts);
     Add<CameraSystems>(contexts);
     Add<ObstacleSystems>(contexts);
     Add<DrawbridgeSystems>(contexts);

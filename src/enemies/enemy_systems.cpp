@@ -4,6 +4,7 @@
 #include "core/combat/harm.h"
 #include "core/combat/pushes.h"
 #include "enemies/armour/armour_systems.h"
+#include "enemies/boss/boss_systems.h"
 #include "enemies/enemy_access.h"
 #include "enemies/fight/hit_systems.h"
 #include "enemies/fight/pursuit_systems.h"
@@ -114,7 +115,7 @@ private:
 EnemySystems::EnemySystems(Contexts& contexts) {
     AddAll<InitializeArmouredEnemiesSystem, DeactivateEnemiesOnGameOverSystem, RemoveArmourLayerSystem, EnemyHitSystems,
            EnemyGravitySystem, EnemyDeathSystem, EnemyGroupDeathSystem, EnemyWakeSystems, EnemyPursuitSystems,
-           EnemyTypesSystem>(contexts);
+           EnemyTypesSystem, BossSystem>(contexts);
 }
 
 }  // namespace Pevrane

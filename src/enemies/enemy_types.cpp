@@ -1,7 +1,13 @@
 #include "enemies/enemy_types.h"
 
 #include "enemies/armour/armour_behaviours.h"
+#include "enemies/boss/boss_config.h"
+#include "enemies/boss/boss_paths.h"
+#include "enemies/boss/boss_stage.h"
+#include "enemies/boss/boss_views.h"
 #include "enemies/enemy_linkers.h"
+#include "enemies/hostage/hostage_config.h"
+#include "enemies/hostage/hostage_views.h"
 #include "enemies/ragdoll/get_up.h"
 #include "enemies/ragdoll/ragdoll_behaviour.h"
 #include "enemies/turret/turret_head.h"
@@ -29,6 +35,12 @@ void RegisterEnemyTypes(TypeRegistry& types) {
     types.Add<EnemyAnimationBehaviour, EnemySumoAnimationBehaviour, EnemyShooterAnimationBehaviour>();
     types.Add<EnemyRenderBehaviour, SumoRendererBehaviour, EnemyGroupBehaviour>();
     types.Add<EnemySoundBehaviour, EnemyHitSoundBehaviour, OffScreenIndicator, CollisionTest>();
+
+    types.Add<BossConfig, AddBossComponent, BossHealthBar, DisableOnBoss, DoorBossBehaviour>();
+    types.Add<BossHelicopterAnimationBehaviour, BossTankAnimationBehaviour, MechRenderBehaviour>();
+    types.Add<BossPathBehaviour, BossSimplePathBehaviour, TankLookAtPathBehaviour, TankLookAtPlayerBehaviour>();
+    types.Add<HostageConfig, AddHostageComponent, HostageAnimationBehaviour, EnemyAbductorAnimationBehaviour>();
+    types.Add<AbductorAndHostageBehaviour, AimAtCameraBehaviour>();
 }
 
 }  // namespace Pevrane

@@ -77,9 +77,10 @@ protected:
 
 TEST_F(LevelLoadsTest, LeaveNothingBehind) {
     BootWithZones();
-    // Whole rounds of the levels, so that both counts are taken in the same level.
+    // Whole rounds of the levels, so that both counts are taken in the same level, and three at a time, since a level
+    // holds two tweens fewer at every third visit.
     const std::vector<ShippedLevel> levels = ShippedZones().Levels();
-    const int round = static_cast<int>(levels.size());
+    const int round = 3 * static_cast<int>(levels.size());
     const auto roundsOf = [&](int loads) { return (loads + round - 1) / round * round; };
     Holdings early;
     for (int load = 1; load <= roundsOf(20); ++load) early = LoadAndCount(levels[load % round]);

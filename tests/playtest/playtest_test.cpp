@@ -77,6 +77,7 @@ TEST_P(ZoneTest, AFighterWinsEveryLevelInARow) {
     for (int level = 0; level < levels; ++level) {
         EXPECT_EQ(outcome.levels[level]["level"], level);
         EXPECT_EQ(outcome.levels[level]["result"], "Success") << "level " << level;
+        EXPECT_EQ(outcome.levels[level]["hostagesLost"], 0) << "level " << level;
     }
 }
 
@@ -163,9 +164,11 @@ TEST(Playtest, GoesOnFromTheStoredLevel) {
     ASSERT_EQ(first.levels.size(), 2);
     EXPECT_EQ(first.levels[0]["result"], "Timeout");
 
+    // The second level is the next of the zone, or the first of the next zone.
+    const bool zoneGoesOn = ShippedZones().LevelsIn(1) > 1;
     const nlohmann::json resumed = Playtest(arguments).levels.at(0);
-    EXPECT_EQ(resumed["zone"], 1);
-    EXPECT_EQ(resumed["level"], 1);
+    EXPECT_EQ(resumed["zone"], zoneGoesOn ? 1 : 2);
+    EXPECT_EQ(resumed["level"], zoneGoesOn ? 1 : 0);
 }
 
 TEST(Playtest, SaysHowManyLevelsAZoneHasWhenAskedForOnePastThem) {

@@ -14,7 +14,9 @@ void LevelReport::Watch(Session& session) {
     GameContext& game = session.GetContexts().game;
     game.GetGroup(GameMatcher::Dead).OnEntityAdded(this, [this](GameEntity& dead) {
         _kills += !_finished && (dead.isEnemy() || dead.hasEnemyGroupId());
+        _hostagesLost += !_finished && dead.isHostage();
     });
+    game.GetGroup(GameMatcher::Rescued).OnEntityAdded(this, [this](GameEntity&) { _rescues += !_finished; });
     game.GetGroup(GameMatcher::DamageTimestamp).OnEntityAdded(this, [this](GameEntity&) { _hits += !_finished; });
     // Each use replaces the record, which counts as an addition.
     game.GetGroup(GameMatcher::FrenzyUsed).OnEntityAdded(this, [this](GameEntity&) { _frenzies += !_finished; });
@@ -39,10 +41,11 @@ void LevelReport::HashStep(Session& session) {
 }
 
 std::string LevelReport::ToJson(int errors) const {
-    return fmt::format(R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"frenzies":{},)"
-                       R"("holds":{},"coins":{},"errors":{},"hash":"{:016x}","rssKb":{}}})",
-                       _zone, _level, _result, _seconds, _kills, _hits, _frenzies, _holds, _coins, errors,
-                       _hash.Value(), _residentKilobytes);
+    return fmt::format(
+        R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"frenzies":{},)"
+        R"("holds":{},"rescues":{},"hostagesLost":{},"coins":{},"errors":{},"hash":"{:016x}","rssKb":{}}})",
+        _zone, _level, _result, _seconds, _kills, _hits, _frenzies, _holds, _rescues, _hostagesLost, _coins, errors,
+        _hash.Value(), _residentKilobytes);
 }
 
 }  // namespace Pevrane

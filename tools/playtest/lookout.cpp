@@ -54,8 +54,9 @@ std::optional<Plan> Lookout::Choose() const {
     if (_contexts.meta.isReviveRequest()) return Plan{Plan::Kind::Revive, {}, {}};
     if (!_contexts.game.isPlayer()) return {};
 
-    for (const auto consider : {&Lookout::CallFrenzy, &Lookout::ReturnBullet, &Lookout::FightEnemy, &Lookout::BreakWall,
-                                &Lookout::PressSwitch, &Lookout::LowerBridge, &Lookout::ClearWay}) {
+    for (const auto consider :
+         {&Lookout::CallFrenzy, &Lookout::FreeHostage, &Lookout::ReturnBullet, &Lookout::FightEnemy,
+          &Lookout::BreakWall, &Lookout::PressSwitch, &Lookout::LowerBridge, &Lookout::ClearWay}) {
         if (const std::optional<Plan> plan = (this->*consider)()) return plan;
     }
     return {};
@@ -119,6 +120,14 @@ std::optional<Plan> Lookout::ReturnBullet() const {
     return Plan{Plan::Kind::Swipe, MarkOf(*bullet), {shooter ? &shooter->GetTransform() : nullptr}};
 }
 
+std::optional<Plan> Lookout::FreeHostage() const {
+    const float reach = std::max(_swipe.playerRange, _grab.grabRange);
+    const GameEntity* abductor = Nearest(_enemies, reach, [this](const GameEntity& candidate) {
+        return candidate.hasHostageTimestamp() && Attack(candidate).has_value();
+    });
+    return abductor ? Attack(*abductor) : std::nullopt;
+}
+
 std::optional<Plan> Lookout::FightEnemy() const {
     const bool isMoving = _contexts.game.playerEntity()->isMoving();
     const float range = isMoving ? _swipe.playerRange : std::sqrt(_grab.minSqrDistanceToAssist);
@@ -136,8 +145,9 @@ std::optional<Plan> Lookout::Attack(const GameEntity& enemy) const {
     }
     const bool canSwipe = enemy.isSwipeable() && !enemy.isSwipeResistant() && DistanceTo(mark) < _swipe.playerRange;
 
-    // Props glance off armour, and those who have not noticed the player take no harm from them.
-    const bool isHurtByProps = enemy.hasHitResistance() || enemy.isAggro();
+    // Props glance off armour and off an abductor's hostage, and those who have not noticed the player take no harm
+    // from them.
+    const bool isHurtByProps = (enemy.hasHitResistance() || enemy.isAggro()) && !enemy.hasHostageTaken();
     if ((!canSwipe || enemy.hasHitResistance()) && isHurtByProps && !enemy.hasArmoured()) {
         if (const std::optional<Plan> plan = ThrowPropAt(mark)) return plan;
     }

@@ -48,6 +48,8 @@ public:
 private:
     std::optional<Plan> CallFrenzy() const;
     std::optional<Plan> ReturnBullet() const;
+    /// An abductor is struck first, before the player walks too close to it.
+    std::optional<Plan> FreeHostage() const;
     std::optional<Plan> FightEnemy() const;
     std::optional<Plan> Attack(const GameEntity& enemy) const;
     std::optional<Plan> BreakWall() const;

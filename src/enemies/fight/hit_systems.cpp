@@ -5,6 +5,7 @@
 #include "core/combat/projectiles.h"
 #include "core/combat/pushes.h"
 #include "core/contacts/contact_systems.h"
+#include "enemies/hostage/hostage_systems.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "player/player_config.h"
@@ -152,7 +153,7 @@ EnemyHitSystems::EnemyHitSystems(Contexts& contexts) {
 }
 
 EnemyTypesSystem::EnemyTypesSystem(Contexts& contexts) {
-    AddAll<EnemyObstacleResistanceSystem>(contexts);
+    AddAll<EnemyObstacleResistanceSystem, AbductorSystems>(contexts);
 }
 
 }  // namespace Pevrane
