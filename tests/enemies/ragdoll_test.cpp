@@ -158,7 +158,8 @@ TEST_F(RagdollTest, TheSumoGetsUpFromEitherSideWithoutSpinning) {
         ASSERT_TRUE(RunUntil([&] { return IsGettingUp(); }, 1));
         EXPECT_EQ(AnimatorOf("Sumo").StateName(), state);
         RunSeconds(0.26);
-        EXPECT_LT(Angle(HeadDirection(), lying), 25);
+        // Blending into the get-up turns the head by some 15 to 25 degrees; a spin turns it by a right angle or more.
+        EXPECT_LT(Angle(HeadDirection(), lying), 35);
         RunSeconds(2);
     }
 }

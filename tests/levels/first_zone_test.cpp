@@ -83,9 +83,9 @@ TEST_F(LevelLoadsTest, LeaveNothingBehind) {
     const int round = 3 * static_cast<int>(levels.size());
     const auto roundsOf = [&](int loads) { return (loads + round - 1) / round * round; };
     Holdings early;
-    for (int load = 1; load <= roundsOf(20); ++load) early = LoadAndCount(levels[load % round]);
+    for (int load = 1; load <= roundsOf(20); ++load) early = LoadAndCount(levels[load % levels.size()]);
     Holdings late;
-    for (int load = roundsOf(20) + 1; load <= roundsOf(200); ++load) late = LoadAndCount(levels[load % round]);
+    for (int load = roundsOf(20) + 1; load <= roundsOf(200); ++load) late = LoadAndCount(levels[load % levels.size()]);
 
     EXPECT_EQ(late.objects, early.objects);
     EXPECT_EQ(late.entities, early.entities);
