@@ -39,8 +39,8 @@ void BuySkinButton::Init(Contexts& contexts, SkinService& skins, ResourceService
 void BuySkinButton::Refresh() {
     const int price = _skins->GetSkinCost(rarity);
     priceLabel->SetText(fmt::format(fmt::runtime(_format), price));
-    Object().Get<Button>().SetInteractable(_resources->HasAmount(ResourceType::Coin, price));
-    Object().SetActive(_skins->LockedSkinCount(rarity) > 0);
+    Object().Get<Button>().SetInteractable(_skins->LockedSkinCount(rarity) > 0 &&
+                                           _resources->HasAmount(ResourceType::Coin, price));
 }
 
 void BuySkinButton::Buy() {

@@ -15,7 +15,7 @@ class ResourceService;
 class SkinService;
 
 /// Buys, with the Button on its object, a skin of its rarity that the player lacks, at the price that the rarity has
-/// come to. Its object is off once there is none left to buy.
+/// come to. The Button is locked while the wallet cannot pay or there is none left to buy.
 class BuySkinButton final : public Behaviour, public IAnyStoredResourcesListener, public IAnySkinUnlockedListener {
 public:
     static void Describe(Description<BuySkinButton>& type);
