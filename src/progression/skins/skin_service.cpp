@@ -79,6 +79,7 @@ void SkinService::Describe(Description<SkinService>& type) {
 void SkinService::UnlockSkin(Ref<Skin> skin, bool autoEquip) {
     if (!IsDefaultSkin(skin.Get()) && !IsUnlocked(*skin)) _contexts->meta.CreateEntity().AddSkinUnlocked(skin);
     _storage->SetBool(UnlockedKey(*skin), true);
+    Save();
     if (autoEquip) ChangeSkin(skin);
 }
 
@@ -153,11 +154,14 @@ void SkinService::UnlockNextProgressSkin() {
     if (found == _config->skins.end()) return;
     UnlockSkin(*found, true);
     _storage->SetInt(lastProgressSkinKey, static_cast<int>(found - _config->skins.begin()));
+    Save();
 }
 
 void SkinService::SkipProgressSkin() {
     const int cursor = Cursor();
-    if (cursor < std::ssize(_config->skins) - 1) _storage->SetInt(lastProgressSkinKey, cursor + 1);
+    if (cursor >= std::ssize(_config->skins) - 1) return;
+    _storage->SetInt(lastProgressSkinKey, cursor + 1);
+    Save();
 }
 
 int SkinService::GetSkinCost(Rarity rarity) const {
@@ -167,6 +171,7 @@ int SkinService::GetSkinCost(Rarity rarity) const {
 void SkinService::IncrementSkinConst(Rarity rarity) {
     const std::string key = PriceMultiplierKey(rarity);
     _storage->SetInt(key, Saturated(_storage->GetInt(key, 1), 2));
+    Save();
 }
 
 void SkinService::AddUnlockToken(Ref<Skin> skin, bool isRV) {
@@ -174,6 +179,7 @@ void SkinService::AddUnlockToken(Ref<Skin> skin, bool isRV) {
     const int tokens = GetUnlockTokens(*skin);
     if (skin->unlockTokens > 1 && tokens + 1 < skin->unlockTokens) {
         _storage->SetInt(TokensKey(*skin), tokens + 1);
+        Save();
         return;
     }
     UnlockSkin(skin, true);
@@ -185,6 +191,12 @@ int SkinService::GetUnlockTokens(const Skin& skin) const {
 
 void SkinService::SetRVDelay(Rarity rarity) {
     _storage->SetDate(RVDelayKey(rarity), Common::Calendar::Now() + std::chrono::minutes(_config->skinRVDelayMinutes));
+    Save();
+}
+
+// What the coins and videos bought is saved at the next step, so that it outlives a crash.
+void SkinService::Save() {
+    _contexts->meta.flagSaveRequest(true);
 }
 
 Common::Date SkinService::GetRVDelay(Rarity rarity) const {

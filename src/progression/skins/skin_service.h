@@ -65,6 +65,7 @@ public:
     const SkinsConfig& GetSkinsConfig() const { return *_config; }
 
 private:
+    void Save();
     int Cursor() const;
     /// The first progress skin that a scan from the cursor finds, or the end.
     std::vector<Ref<Skin>>::const_iterator FindNextProgressSkin() const;

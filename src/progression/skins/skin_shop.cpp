@@ -73,9 +73,8 @@ void SkinTokenRVButton::OnFrame() {
     const auto left =
         std::chrono::duration_cast<std::chrono::seconds>(_skins->GetRVDelay(rarity) - Common::Calendar::Now());
     const bool waits = left.count() > 0;
-    waiting->SetActive(waits);
-    Object().Get<Button>().SetInteractable(!waits && tokens->IsActive());
-    if (waits) waitingText->SetText(fmt::format("{}:{:02}", left.count() / 60, left.count() % 60));
+    waiting->SetActive(waits || !tokens->IsActive());
+    waitingText->SetText(waits ? fmt::format("{}:{:02}", left.count() / 60, left.count() % 60) : "");
 }
 
 void SkinTokenRVButton::DoAction() {

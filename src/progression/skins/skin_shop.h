@@ -49,8 +49,9 @@ public:
 
     Rarity rarity = Rarity::Epic;
     Ref<ItemTokensView> tokens;
-    Ref<SceneObject> waiting;  ///< shown instead of the button until a video may buy a token again
-    Ref<Label> waitingText;    ///< the minutes and seconds left
+    /// Covers the button, and takes its touches, until a video may earn a token again or while there is no skin left.
+    Ref<SceneObject> waiting;
+    Ref<Label> waitingText;  ///< the minutes and seconds left
 
 private:
     void Init(Contexts& contexts, SkinService& skins);
