@@ -79,7 +79,8 @@ void SkinService::Describe(Description<SkinService>& type) {
 void SkinService::UnlockSkin(Ref<Skin> skin, bool autoEquip) {
     if (!IsDefaultSkin(skin.Get()) && !IsUnlocked(*skin)) _contexts->meta.CreateEntity().AddSkinUnlocked(skin);
     _storage->SetBool(UnlockedKey(*skin), true);
-    Save();
+    // The default skin is unlocked again at every start, which alone needs no save.
+    if (!IsDefaultSkin(skin.Get())) Save();
     if (autoEquip) ChangeSkin(skin);
 }
 

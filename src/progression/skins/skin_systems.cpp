@@ -40,10 +40,7 @@ public:
 
 private:
     bool Filter(MetaEntity& entity) override { return entity.hasCurrentSkin(); }
-    void React(MetaEntity& entity) override {
-        _storage->SetString(currentSkinKey, entity.currentSkin().value->Name());
-        _contexts.meta.flagSaveRequest(true);
-    }
+    void React(MetaEntity& entity) override { _storage->SetString(currentSkinKey, entity.currentSkin().value->Name()); }
 
     Common::IStorageService* _storage = nullptr;
 };
