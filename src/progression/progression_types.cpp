@@ -30,7 +30,7 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<OffersConfig, OffersView, MultiplyResourceButton, SkipLevelButton, MultiplyLabel>();
     types.Add<Skin, SkinsConfig, SkinBehaviour, ProgressUI::SkinProgressView, SkinRVButton, PickSkinWindow,
               CurrentSkinPreview, ChestSectionFooter, ItemTokensView, BuySkinButton, SkinTokenRVButton,
-              OpenChestButton>();
+              BuyUnlockTokenButton, OpenChestButton>();
     types.Add<ForceLevelBuyButton, ForceLevelLabel, UpgradeWindowManager>();
 }
 

@@ -190,11 +190,11 @@ TEST_F(SkinsTest, TheLastTokenUnlocksASkinAndABoughtOneRaisesThePriceOfItsRarity
 TEST_F(SkinsTest, AVideoEarnsATokenOnlyOnceItsDelayIsOver) {
     draws = true;
     Boot();
-    SkinTokenRVButton& button = Get<SkinTokenRVButton>("Epic");
+    SkinTokenRVButton& button = Get<SkinTokenRVButton>("VideoButton");
     At("MainMenu/SkinsWindow").Get<Common::Window>().Open();
     RunSeconds(1);
     EXPECT_TRUE(Skins().IsRVDelayOver(Rarity::Epic));
-    EXPECT_FALSE(At("Epic/Waiting").IsActive());
+    EXPECT_FALSE(At("VideoButton/Waiting").IsActive());
     EXPECT_EQ(Text("Epic/Tokens/Count"), "0/3");
 
     Watch(button);
@@ -204,8 +204,8 @@ TEST_F(SkinsTest, AVideoEarnsATokenOnlyOnceItsDelayIsOver) {
     const double minutes = std::chrono::duration<double, std::ratio<60>>(wait).count();
     EXPECT_NEAR(minutes, 720, 0.1);
     EXPECT_TRUE(Skins().IsRVDelayOver(Rarity::Common));
-    EXPECT_TRUE(At("Epic/Waiting").IsActive()) << "which covers the button";
-    EXPECT_THAT(Text("Epic/Waiting/Time"), testing::StartsWith("719:5"));
+    EXPECT_TRUE(At("VideoButton/Waiting").IsActive()) << "which covers the button";
+    EXPECT_THAT(Text("VideoButton/Waiting/Time"), testing::StartsWith("719:5"));
     Shoot("skins_token_waiting");
 
     // A video that gets through anyway earns nothing.
@@ -483,6 +483,33 @@ TEST_F(SkinsTest, ThePickerGoesRoundTheWonProgressSkinsAndTheChestNeedsThreeKeys
     EXPECT_EQ(Service<ResourceService>().GetAmount(ResourceType::Key), 0);
     EXPECT_EQ(Skins().LockedSkinCount(Rarity::Chest), 1);
     EXPECT_EQ(Skins().GetCurrent()->rarity, Rarity::Chest);
+
+    // Its gems and those of the levels buy tokens toward an epic skin.
+    EXPECT_EQ(Service<ResourceService>().GetAmount(ResourceType::Gem), 10);
+    EXPECT_FALSE(Get<Button>("GemButton").Interactable());
+    Command("AddGems 10");
+    RunSteps();
+    Tap(PixelOf("GemButton"));
+    EXPECT_EQ(Service<ResourceService>().GetAmount(ResourceType::Gem), 0);
+    EXPECT_EQ(Skins().GetUnlockTokens(*SkinNamed("inferno")), 1);
+    EXPECT_EQ(Text("Epic/Tokens/Count"), "1/3");
+}
+
+TEST_F(SkinsTest, TheWinScreenShowsTheGemsOfALevelThatFoundAny) {
+    draws = true;
+    Boot();
+    for (const int gems : {2, 0}) {
+        StartPlay();
+        if (gems > 0) Collect(ResourceType::Gem, gems);
+        End(GameResult::Success);
+        RunSeconds(1.5);
+        EXPECT_EQ(Alpha("Earnings/Gems"), gems > 0 ? 1 : 0);
+        if (gems > 0) {
+            EXPECT_EQ(Text("Earnings/Gems/Count"), "2 <icon=gem>");
+            Shoot("skins_gems");
+        }
+        Continue();
+    }
 }
 
 }  // namespace

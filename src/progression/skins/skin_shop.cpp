@@ -85,7 +85,35 @@ void SkinTokenRVButton::DoAction() {
     Refresh();
 }
 
+void BuyUnlockTokenButton::Describe(Description<BuyUnlockTokenButton>& type) {
+    type.Field("rarity", &BuyUnlockTokenButton::rarity);
+    type.Field("price", &BuyUnlockTokenButton::price);
+    type.Field("tokens", &BuyUnlockTokenButton::tokens);
+    type.Inject(&BuyUnlockTokenButton::Init);
+}
+
+void BuyUnlockTokenButton::Init(Contexts& contexts, SkinService& skins, ResourceService& resources) {
+    _skins = &skins;
+    _resources = &resources;
+    _listener.Renew(contexts.meta).AddAnyStoredResourcesListener(this);
+    _listener->AddAnySkinUnlockedListener(this);
+    Object().Get<Button>().onClick.Add(this, &BuyUnlockTokenButton::Buy);
+    Refresh();
+}
+
+void BuyUnlockTokenButton::Refresh() {
+    Object().Get<Button>().SetInteractable(_skins->LockedSkinCount(rarity) > 0 && _resources->HasAmount(price));
+}
+
+void BuyUnlockTokenButton::Buy() {
+    const std::vector<Ref<Skin>> locked = _skins->GetNotOwnedSkinsWithType(rarity);
+    if (locked.empty() || !_resources->TryPurchase(price)) return;
+    _skins->AddUnlockToken(locked.front(), false);
+    if (tokens) tokens->SetSkin(locked.front());
+}
+
 void OpenChestButton::Describe(Description<OpenChestButton>& type) {
+    type.Field("gems", &OpenChestButton::gems).AtLeast(0);
     type.Field("coinsWhenNoSkin", &OpenChestButton::coinsWhenNoSkin).AtLeast(0);
     InjectAll(type, &OpenChestButton::_skins, &OpenChestButton::_resources);
 }
@@ -96,6 +124,7 @@ void OpenChestButton::OnCreate() {
 
 void OpenChestButton::Open() {
     if (!_resources->TryPurchase(ResourceType::Key, keysForChest)) return;
+    _resources->Add(ResourceType::Gem, gems);
     if (const Ref<Skin> skin = AnyOf(GetRuntime(), _skins->GetNotOwnedSkinsWithType(Rarity::Chest))) {
         _skins->AddUnlockToken(skin, true);
     } else {

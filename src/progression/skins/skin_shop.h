@@ -63,7 +63,32 @@ private:
     MetaListener _listener;
 };
 
-/// Opens the chest with the three keys of the wallet: a chest skin that the player lacks, or coins once there is none.
+/// Buys, with the Button on its object, a token toward the first locked skin of its rarity.
+class BuyUnlockTokenButton final : public Behaviour,
+                                   public IAnyStoredResourcesListener,
+                                   public IAnySkinUnlockedListener {
+public:
+    static void Describe(Description<BuyUnlockTokenButton>& type);
+
+    void OnAnyStoredResources(MetaEntity&, const ResourceAmounts&) override { Refresh(); }
+    void OnAnySkinUnlocked(MetaEntity&, Ref<Skin>) override { Refresh(); }
+    void Buy();
+
+    Rarity rarity = Rarity::Epic;
+    Resource price = {ResourceType::Gem, 1};
+    Ref<ItemTokensView> tokens;  ///< refreshed after each purchase
+
+private:
+    void Init(Contexts& contexts, SkinService& skins, ResourceService& resources);
+    void Refresh();
+
+    SkinService* _skins = nullptr;
+    ResourceService* _resources = nullptr;
+    MetaListener _listener;
+};
+
+/// Opens the chest with the three keys of the wallet: gems, and a chest skin that the player lacks or coins once there
+/// is none.
 class OpenChestButton final : public Behaviour {
 public:
     static void Describe(Description<OpenChestButton>& type);
@@ -71,6 +96,7 @@ public:
     void OnCreate() override;
     void Open();
 
+    int gems = 0;
     int coinsWhenNoSkin = 0;
 
 private:
