@@ -64,6 +64,13 @@ public:
         _display.Perform(productName, fmt::format("type --window 0 '{}'", line));
         Press("Return");
     }
+    /// Ends the level through the console, as "Success false" says.
+    void End(std::string_view how) {
+        ToggleConsole(true);
+        Enter(fmt::format("SetGameState GameOver {}", how));
+        ASSERT_TRUE(Reaches(GameState::GameOver));
+        ToggleConsole(false);
+    }
 
 private:
     const VirtualDisplay& _display;
@@ -95,10 +102,7 @@ TEST(AWindowSession, GoesFromTheMenuThroughALevelAndLeavesTheNextOneWaiting) {
     game->Click("PauseButton");
     ASSERT_TRUE(game->ReachesTimeScale(1));
 
-    game->ToggleConsole(true);
-    game->Enter("SetGameState GameOver Success false");
-    ASSERT_TRUE(game->Reaches(GameState::GameOver));
-    game->ToggleConsole(false);
+    game->End("Success false");
     game->Click("ContinueButton");
     ASSERT_TRUE(game->RunUntil([&] { return level() == 1; }));
     // The level's number is stored in the next physics step.
@@ -138,10 +142,7 @@ TEST(AWindowSession, EarnsAnUpgradeAndASkinThatAreWornInTheNextLevelAndAfterARes
     const auto win = [&] {
         game->Click("TapToPlay");
         ASSERT_TRUE(game->Reaches(GameState::Gameplay));
-        game->ToggleConsole(true);
-        game->Enter("SetGameState GameOver Success false");
-        ASSERT_TRUE(game->Reaches(GameState::GameOver));
-        game->ToggleConsole(false);
+        game->End("Success false");
     };
     const auto goOn = [&] {
         const int level = Contexts::sharedInstance().meta.currentLevel().number;

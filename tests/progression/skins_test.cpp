@@ -15,6 +15,7 @@
 #include "engine/particles/particle_system.h"
 #include "force/level/incremental_config.h"
 #include "force/level/incremental_service.h"
+#include "progression/economy_test.h"
 #include "progression/offers/offer_views.h"
 #include "progression/offers/offers_config.h"
 #include "progression/resources/resource_service.h"
@@ -23,12 +24,11 @@
 #include "progression/skins/skin_views.h"
 #include "progression/upgrades/upgrade_menu.h"
 #include "publisher/ads/ad_service.h"
-#include "support/game_test.h"
 
 namespace Pevrane {
 namespace {
 
-class SkinsTest : public GameTest {
+class SkinsTest : public EconomyTest {
 protected:
     /// The object at the end of that path, active or not.
     SceneObject& At(std::string_view path) {
@@ -53,18 +53,6 @@ protected:
         return children.empty() ? "" : children.back()->Object().Name();
     }
 
-    void Collect(ResourceType type, int amount) {
-        GameEntity& collected = Game().CreateEntity();
-        collected.AddResource({type, amount});
-        collected.isCollected(true);
-        RunSteps();
-    }
-    void End(GameResult result) {
-        Service<GameStateService>().SetState(GameState::GameOver);
-        Service<GameStateService>().SetGameResult(result);
-        RunSteps();
-        RunFrames();
-    }
     /// Runs until the rewarded video's card has been and gone.
     void Watch(WatchRVButton& button) {
         button.Click();
