@@ -85,7 +85,8 @@ void SkinService::UnlockSkin(Ref<Skin> skin, bool autoEquip) {
 }
 
 void SkinService::ChangeSkin(Ref<Skin> skin) {
-    _contexts->meta.ReplaceCurrentSkin(skin);
+    // A name that matches no skin leaves the worn one on: the hands and the windows always show a skin.
+    if (skin) _contexts->meta.ReplaceCurrentSkin(skin);
 }
 
 Ref<Skin> SkinService::GetSkinByName(std::string_view name) const {
