@@ -481,6 +481,11 @@ TEST_F(SkinsTest, ThePickerGoesRoundTheWonProgressSkinsAndTheChestNeedsThreeKeys
     EXPECT_EQ(Service<ResourceService>().GetAmount(ResourceType::Gem), 0);
     EXPECT_EQ(Skins().GetUnlockTokens(*SkinNamed("inferno")), 1);
     EXPECT_EQ(Text("Epic/Tokens/Count"), "1/3");
+
+    GetPlatform().TapKey(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(At("MainMenu/SkinsWindow").Get<Common::Window>().IsActive()) << "the back key closes it";
+    EXPECT_TRUE(At("MainMenu").Get<Common::Window>().IsActive());
 }
 
 TEST_F(SkinsTest, TheWinScreenShowsTheGemsOfALevelThatFoundAny) {
