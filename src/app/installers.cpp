@@ -15,6 +15,7 @@
 #include "force/level/incremental_service.h"
 #include "force/swipe/force_swipe_config.h"
 #include "progression/resources/resource_service.h"
+#include "progression/skins/skin_service.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
 #include "publisher/ud_boot_operation.h"
@@ -57,6 +58,7 @@ void CoreInstaller::InstallFeatures(Container& container) {
     container.Install<IncrementalInstaller>();
     container.Install<ResourceInstaller>();
     container.Install<SoundInstaller>();
+    container.Install<SkinInstaller>();
 }
 
 }  // namespace Pevrane

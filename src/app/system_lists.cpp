@@ -24,6 +24,7 @@
 #include "progression/collectibles/collectible_systems.h"
 #include "progression/combo/combo_systems.h"
 #include "progression/resources/resource_systems.h"
+#include "progression/skins/skin_systems.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
 #include "weapons/gun_systems.h"
@@ -57,6 +58,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<DrawbridgeSystems>(contexts);
     Add<SlowMotionSystems>(contexts);
     Add<SoundSystem>(contexts);
+    Add<SkinUnlockedSoundSystem>(contexts);
     Add<NoGravitySystems>(contexts);
     Add<ComboSystem>(contexts);
     Add<ForceHoldSystem>(contexts);
@@ -75,6 +77,7 @@ void VariableStepSystems::Describe(Description<VariableStepSystems>& type) {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
+    Add<SkinSystems>(contexts);
 
     // Views hear of the changes since the last frame.
     Add<GameEventSystems>(contexts);

@@ -3,12 +3,12 @@
 #include "engine/canvas/label.h"
 #include "engine/particles/particle_system.h"
 #include "force/level/incremental_config.h"
-#include "support/game_test.h"
+#include "progression/economy_test.h"
 
 namespace Pevrane {
 namespace {
 
-class EconomyViews : public GameTest {
+class EconomyViews : public EconomyTest {
 protected:
     EconomyViews() { draws = true; }
 
@@ -25,19 +25,6 @@ protected:
                !At(fmt::format("{}/Key{}/Off", keys, key)).IsActive();
     }
 
-    void Collect(ResourceType type, int amount) {
-        GameEntity& collected = Game().CreateEntity();
-        collected.AddResource({type, amount});
-        collected.isCollected(true);
-        RunSteps();
-        RunFrames();
-    }
-    void End(GameResult result) {
-        Service<GameStateService>().SetState(GameState::GameOver);
-        Service<GameStateService>().SetGameResult(result);
-        RunSteps();
-        RunFrames();
-    }
     void BootWithCoins() {
         Boot();
         Command("AddCoins 42");

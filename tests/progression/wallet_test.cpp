@@ -5,8 +5,8 @@
 #include "engine/base/files.h"
 #include "engine/platform/key_value_store.h"
 #include "force/level/incremental_config.h"
+#include "progression/economy_test.h"
 #include "progression/resources/resource_service.h"
-#include "support/game_test.h"
 
 namespace Pevrane {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr int most = std::numeric_limits<int>::max();
 constexpr int least = std::numeric_limits<int>::min();
 
-class Wallet : public GameTest {
+class Wallet : public EconomyTest {
 protected:
     ResourceService& Resources() { return Service<ResourceService>(); }
     int Coins() { return Resources().GetAmount(ResourceType::Coin); }
@@ -26,18 +26,6 @@ protected:
         Meta().ReplaceStoredResources(wallet);
     }
 
-    /// As a pick-up or a safe hands it over.
-    void Collect(ResourceType type, int amount) {
-        GameEntity& collected = Game().CreateEntity();
-        collected.AddResource({type, amount});
-        collected.isCollected(true);
-        RunSteps();
-    }
-    void End(GameResult result) {
-        Service<GameStateService>().SetState(GameState::GameOver);
-        Service<GameStateService>().SetGameResult(result);
-        RunSteps();
-    }
     void PlayAgain() {
         Continue();
         StartPlay();

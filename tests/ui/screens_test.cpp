@@ -75,16 +75,17 @@ TEST_F(Screens, EachResultHasItsScreenAndADoubleTapGoesOnByOneLevelAtMost) {
         const char* level;
         const char* heading;
         const char* button;
+        const char* offer;  ///< the skin progress of a win, the skip of a defeat
     };
-    const Round rounds[] = {{"Success true", "LEVEL 1", "PERFECT!", "CONTINUE"},
-                            {"Failure false", "LEVEL 2", "DEFEAT", "TRY AGAIN"},
-                            {"Success false", "LEVEL 2", "COMPLETE!", "CONTINUE"}};
+    const Round rounds[] = {{"Success true", "LEVEL 1", "PERFECT!", "CONTINUE", "NEW SKIN!"},
+                            {"Failure false", "LEVEL 2", "DEFEAT", "TRY AGAIN", "SKIP LEVEL"},
+                            {"Success false", "LEVEL 2", "COMPLETE!", "CONTINUE", "NEW SKIN!"}};
     for (const Round& round : rounds) {
         TapText("TAP TO PLAY");
         ASSERT_EQ(State(), GameState::Gameplay);
         EXPECT_THAT(Words(), ElementsAre(round.level));
         End(round.ending);
-        EXPECT_THAT(Words(), ElementsAre(round.level, round.heading, round.button));
+        EXPECT_THAT(Words(), testing::UnorderedElementsAre(round.level, round.heading, round.button, round.offer));
 
         TapText(round.button);
         Tap(PixelOf("ContinueButton"));

@@ -3,6 +3,7 @@
 #include "common/gui/windows/window.h"
 #include "common/utilities/canvas_extensions.h"
 #include "core/state/game_state.h"
+#include "core/state/result_popups.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tween_player.h"
 
@@ -85,9 +86,19 @@ void PerfectWindow::Describe(Description<PerfectWindow>& type) {
     type.Base<PerfectView>();
     type.Field("tweens", &PerfectWindow::tweens);
     type.Field("particle", &PerfectWindow::particle);
+    type.Inject(&PerfectWindow::Listen);
+}
+
+void PerfectWindow::Listen() {
+    SkinWindowClosedEvent().Add(this, &PerfectWindow::OnSkinWindowClosed);
+}
+
+void PerfectWindow::OnSkinWindowClosed() {
+    if (_wasPerfect) Show(true);
 }
 
 void PerfectWindow::Show(bool perfect) {
+    _wasPerfect = perfect;
     Common::CanvasGroupExtensions::SetActive(Object().Get<CanvasGroup>(), perfect);
     if (!perfect) return;
     for (const Ref<TweenPlayer>& tween : tweens) tween->Restart();

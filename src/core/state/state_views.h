@@ -102,7 +102,7 @@ class SuccessLabel final : public PerfectView {
     void Show(bool perfect) override { Object().SetActive(!perfect); }
 };
 
-/// Shows the CanvasGroup beside it, with a flourish.
+/// Shows the CanvasGroup beside it, with a flourish, and again once the skin progress panel has made way for it.
 class PerfectWindow final : public PerfectView {
 public:
     static void Describe(Description<PerfectWindow>& type);
@@ -111,7 +111,11 @@ public:
     Ref<ParticleSystem> particle;
 
 private:
+    void Listen();
     void Show(bool perfect) override;
+    void OnSkinWindowClosed();
+
+    bool _wasPerfect = false;
 };
 
 }  // namespace Pevrane

@@ -10,6 +10,7 @@
 #include "force/targets.h"
 #include "progression/collectibles/coin_burst.h"
 #include "progression/collectibles/collectible_config.h"
+#include "progression/offers/offer_systems.h"
 #include "progression/resources/resource_service.h"
 
 namespace Pevrane {
@@ -353,8 +354,9 @@ private:
 CollectibleSystems::CollectibleSystems(Contexts& contexts) {
     AddAll<PrewarmCollectibleCoinsSystem, InitializeBustCoinSystem, BurstCoinOnCollisionSystem,
            BurstCoinOnEnemyDeadSystem, CollectFallenCoinsSystem, AttractCollectibleToPlayerSystem,
-           MoveAttractedCollectibleSystem, PickCollectibleSystem, EnableKeySystem, SaveCollectedCollectibleSystem,
-           DestroyClaimedCollectiblesSystem, PoolCollectibleOnGameStateSystem>(contexts);
+           MoveAttractedCollectibleSystem, PickCollectibleSystem, EnableKeySystem, OfferSystems,
+           SaveCollectedCollectibleSystem, DestroyClaimedCollectiblesSystem, PoolCollectibleOnGameStateSystem>(
+        contexts);
 }
 
 }  // namespace Pevrane
