@@ -6,6 +6,7 @@
 #include "core/state/game_state_system.h"
 #include "core/time/timer_system.h"
 #include "enemies/enemy_systems.h"
+#include "feedback/haptics/haptic_feedback_systems.h"
 #include "feedback/slow_motion/slow_motion_systems.h"
 #include "feedback/sound/sound_system.h"
 #include "force/frenzy/frenzy_system.h"
@@ -53,6 +54,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<CameraSystems>(contexts);
     Add<ObstacleSystems>(contexts);
     Add<DrawbridgeSystems>(contexts);
+    Add<HapticFeedbackFixedStepSystem>(contexts);
     Add<SlowMotionSystems>(contexts);
     Add<SoundSystem>(contexts);
     Add<NoGravitySystems>(contexts);
@@ -73,6 +75,7 @@ void VariableStepSystems::Describe(Description<VariableStepSystems>& type) {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
+    Add<HapticFeedbackVariableStepSystem>(contexts);
 
     // Views hear of the changes since the last frame.
     Add<GameEventSystems>(contexts);
