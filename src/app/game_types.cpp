@@ -13,6 +13,7 @@
 #include "player/player_types.h"
 #include "progression/progression_types.h"
 #include "publisher/publisher_types.h"
+#include "tutorial/tutorial_types.h"
 #include "ui/ui_types.h"
 #include "weapons/weapon_types.h"
 
@@ -33,6 +34,7 @@ TypeRegistry GameTypes() {
     RegisterUiTypes(types);
     RegisterLevelObjectsTypes(types);
     RegisterProgressionTypes(types);
+    RegisterTutorialTypes(types);
     types.Add<BootInstaller, CoreInstaller, GameController>();
     return types;
 }

@@ -26,6 +26,7 @@
 #include "progression/resources/resource_systems.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
+#include "tutorial/tutorial_systems.h"
 #include "weapons/gun_systems.h"
 
 namespace Pevrane {
@@ -52,6 +53,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<EnemySystems>(contexts);
     Add<GunSystems>(contexts);
     Add<CameraSystems>(contexts);
+    Add<TutorialSystems>(contexts);
     Add<ObstacleSystems>(contexts);
     Add<DrawbridgeSystems>(contexts);
     Add<HapticFeedbackFixedStepSystem>(contexts);
