@@ -3,9 +3,9 @@
 namespace Pevrane {
 namespace {
 
-/// The states between steps, in which there is nothing to wait for. The walk teaches itself, as it is automatic.
+/// The states between steps, in which there is nothing to wait for.
 bool IsRest(TutorialState state) {
-    return state == TutorialState::Done || state == TutorialState::None || state == TutorialState::Drag;
+    return state == TutorialState::Done || state == TutorialState::None;
 }
 
 }  // namespace
@@ -27,7 +27,8 @@ void TutorialPatienceSystem::Step() {
     }
     _tried = _tried || HasTried();
     if (IsRest(state) || _tried || now - _stepBegan >= patience) return;
-    const float later = _timer->SimulationTime() + _timer->FixedStep();
+    // Well past the next step, whose clock may run ahead of the steps, and put off again at each one.
+    const float later = _timer->SimulationTime() + 0.5f;
     for (GameEntity& group : _waking) {
         if (group.timeout().value < later) group.ReplaceTimeout(later);
     }

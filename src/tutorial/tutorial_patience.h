@@ -6,6 +6,7 @@ namespace Pevrane {
 
 /// Keeps the enemies that are about to wake asleep while a step waits for the player: until the player has tried
 /// a gesture since the step began, or has let a while go by, so that a player who only watches still meets the fight.
+/// Only a group with a wake delay waits, since one without wakes in the step in which it is reached.
 class TutorialPatienceSystem final : public GameplaySystem {
 public:
     /// Seconds of scaled time, so that a clip's pause does not count.
