@@ -34,7 +34,11 @@ void PlayVideoTutorial::Init(Contexts& contexts, PauseService& pause) {
 }
 
 void PlayVideoTutorial::OnAnyGameState(MetaEntity&, GameState current, GameState) {
-    if (current != GameState::Gameplay) return;
+    // A level that ends while a clip plays, as from the console, must not stay paused under its results.
+    if (current != GameState::Gameplay) {
+        if (player->IsPlaying()) FinishPlaying();
+        return;
+    }
     if (_contexts->game.hasTutorial()) Handle(_contexts->game.tutorial().state);
     _listener.Renew(_contexts->game).AddAnyTutorialListener(this);
 }
