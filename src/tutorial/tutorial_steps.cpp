@@ -8,12 +8,6 @@
 
 namespace Pevrane {
 
-void TutorialStep::Describe(Description<TutorialStep>& type) {
-    type.Field("anyStep", &TutorialStep::anyStep);
-    type.Field("state", &TutorialStep::state);
-    type.Inject(&TutorialStep::Init);
-}
-
 void TutorialStep::Init(Contexts& contexts) {
     _contexts = &contexts;
     _levelListener.Renew(contexts.meta).AddAnyCurrentLevelListener(this);
@@ -28,16 +22,6 @@ void TutorialStep::OnAnyCurrentLevel(MetaEntity&, int, Ref<LevelConfig>) {
     Object().SetActive(false);
 }
 
-void TutorialStep::Apply(TutorialState current) {
-    Object().SetActive(anyStep || current == state);
-}
-
-void TutorialVideoStep::Describe(Description<TutorialVideoStep>& type) {
-    type.Field("anyStep", &TutorialVideoStep::anyStep);
-    type.Field("state", &TutorialVideoStep::state);
-    type.Inject(&TutorialVideoStep::Init);
-}
-
 void TutorialVideoStep::Init(Contexts& contexts) {
     _contexts = &contexts;
     Object().SetActive(false);
@@ -49,10 +33,6 @@ void TutorialVideoStep::OnAnyGameState(MetaEntity&, GameState current, GameState
     if (current != GameState::Gameplay) return;
     if (_contexts->game.hasTutorial()) Apply(_contexts->game.tutorial().state);
     _listener.Renew(_contexts->game).AddAnyTutorialListener(this);
-}
-
-void TutorialVideoStep::Apply(TutorialState current) {
-    Object().SetActive(anyStep || current == state);
 }
 
 void EnableOnTutorial::Describe(Description<EnableOnTutorial>& type) {

@@ -10,44 +10,54 @@ namespace Pevrane {
 
 class LevelService;
 
-/// A hint that is shown in one step of the tutorial, or in all of them.
-class TutorialStep final : public Behaviour, public IAnyTutorialListener, public IAnyCurrentLevelListener {
+/// What shows its object in one step of the tutorial, or in all of them.
+class TutorialStepView : public Behaviour, public IAnyTutorialListener {
 public:
-    static void Describe(Description<TutorialStep>& type);
-
-    void OnAnyTutorial(GameEntity&, TutorialState state) override { Apply(state); }
-    void OnAnyCurrentLevel(MetaEntity&, int, Ref<LevelConfig>) override;
+    void OnAnyTutorial(GameEntity&, TutorialState current) override { Apply(current); }
 
     bool anyStep = false;
     TutorialState state = TutorialState::Done;
 
-private:
-    void Init(Contexts& contexts);
-    void Apply(TutorialState current);
+protected:
+    template <class T>
+    static void DescribeStep(Description<T>& type) {
+        type.Field("anyStep", &T::anyStep);
+        type.Field("state", &T::state);
+        type.Inject(&T::Init);
+    }
+
+    void Apply(TutorialState current) { Object().SetActive(anyStep || current == state); }
 
     Contexts* _contexts = nullptr;
-    MetaListener _levelListener;
     GameListener _listener;
 };
 
-/// The same for what lasts from level to level: it starts listening again with each start of play.
-class TutorialVideoStep final : public Behaviour, public IAnyTutorialListener, public IAnyGameStateListener {
+/// A hint of a level.
+class TutorialStep final : public TutorialStepView, public IAnyCurrentLevelListener {
 public:
-    static void Describe(Description<TutorialVideoStep>& type);
+    static void Describe(Description<TutorialStep>& type) { DescribeStep(type); }
 
-    void OnAnyTutorial(GameEntity&, TutorialState state) override { Apply(state); }
-    void OnAnyGameState(MetaEntity&, GameState current, GameState) override;
-
-    bool anyStep = false;
-    TutorialState state = TutorialState::Done;
+    void OnAnyCurrentLevel(MetaEntity&, int, Ref<LevelConfig>) override;
 
 private:
+    friend TutorialStepView;
     void Init(Contexts& contexts);
-    void Apply(TutorialState current);
 
-    Contexts* _contexts = nullptr;
+    MetaListener _levelListener;
+};
+
+/// The same for what lasts from level to level: it starts listening again with each start of play.
+class TutorialVideoStep final : public TutorialStepView, public IAnyGameStateListener {
+public:
+    static void Describe(Description<TutorialVideoStep>& type) { DescribeStep(type); }
+
+    void OnAnyGameState(MetaEntity&, GameState current, GameState) override;
+
+private:
+    friend TutorialStepView;
+    void Init(Contexts& contexts);
+
     MetaListener _stateListener;
-    GameListener _listener;
 };
 
 /// Shows its object in some steps, or hides it in them.

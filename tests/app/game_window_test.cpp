@@ -93,6 +93,17 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    /// A place given in shares of the window, as xdotool takes it.
+    std::string At(float x, float y) const {
+        return fmt::format("{:.0f} {:.0f}", x * static_cast<float>(_width), y * static_cast<float>(_height));
+    }
+    /// The actions of a quick stroke through three places.
+    std::string Stroke(Vector2 from, Vector2 through, Vector2 to) const {
+        return fmt::format(
+            "mousemove --window %1 {} mousedown 1 sleep 0.03 mousemove --window %1 {} sleep 0.03 "
+            "mousemove --window %1 {} sleep 0.03 mouseup 1",
+            At(from.x, from.y), At(through.x, through.y), At(to.x, to.y));
+    }
 
     /// The band where the menu has its title, and a level its progress bar and hints.
     std::vector<float> Title() const {
@@ -193,10 +204,6 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     GameProgram game(data.Path());
     WindowPicture picture;
     picture.Find();
-    const auto at = [&](float x, float y) {
-        return fmt::format("{:.0f} {:.0f}", x * static_cast<float>(picture.Width()),
-                           y * static_cast<float>(picture.Height()));
-    };
     const auto act = [&](std::string_view actions) { display.Perform(productName, actions); };
 
     // The loading screen is plain, and the menu's title stands still.
@@ -205,13 +212,10 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     const auto showsTheMenu = [&] { return MeanDifference(picture.Title(), menu) < 0.09f; };
 
     ASSERT_TRUE(Eventually([&] {
-        act(fmt::format("mousemove --window %1 {} click 1", at(0.5f, 0.62f)));
+        act(fmt::format("mousemove --window %1 {} click 1", picture.At(0.5f, 0.62f)));
         return !showsTheMenu();
     })) << "the tap did not start the level";
-    act(
-        fmt::format("mousemove --window %1 {} mousedown 1 sleep 0.03 mousemove --window %1 {} sleep 0.03 "
-                    "mousemove --window %1 {} sleep 0.03 mouseup 1",
-                    at(0.2f, 0.5f), at(0.5f, 0.48f), at(0.8f, 0.46f)));
+    act(picture.Stroke({0.2f, 0.5f}, {0.5f, 0.48f}, {0.8f, 0.46f}));
 
     // The console ends the level with a win, which is stored at once as the next level. Typing goes to the window that
     // has the focus.
@@ -226,7 +230,7 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     // Continue brings the menu of the next level, with the same title. A tap there would start that level, so a tap
     // is tried again only when the load that the last one began would long have ended, even on a busy machine.
     const bool continued = Eventually([&] {
-        act(fmt::format("mousemove --window %1 {} click 1", at(0.5f, 0.83f)));
+        act(fmt::format("mousemove --window %1 {} click 1", picture.At(0.5f, 0.83f)));
         for (int look = 0; look < 120 && !showsTheMenu(); ++look) std::this_thread::sleep_for(250ms);
         return showsTheMenu();
     });
@@ -246,15 +250,11 @@ TEST(TheGameProgram, WalksANewPlayerThroughTheFirstStepsWithClipsThatPauseAndClo
     GameProgram game(data.Path());
     WindowPicture picture;
     picture.Find();
-    const auto at = [&](float x, float y) {
-        return fmt::format("{:.0f} {:.0f}", x * static_cast<float>(picture.Width()),
-                           y * static_cast<float>(picture.Height()));
-    };
     const auto act = [&](std::string_view actions) { display.Perform(productName, actions); };
     const std::vector<float> menu = picture.Settled(0.1f);
     // The clip's dark veil covers the hands and the floor at the bottom of the window, which are bright in play.
     const auto showsAClip = [&] { return picture.Brightness(0.9f, 0.98f) < 0.3f; };
-    const auto tap = [&](float x, float y) { act(fmt::format("mousemove --window %1 {} click 1", at(x, y))); };
+    const auto tap = [&](float x, float y) { act(fmt::format("mousemove --window %1 {} click 1", picture.At(x, y))); };
     const float closeButton = 0.855f;
 
     ASSERT_FALSE(showsAClip());
@@ -274,10 +274,7 @@ TEST(TheGameProgram, WalksANewPlayerThroughTheFirstStepsWithClipsThatPauseAndClo
     })) << "the clip did not close";
     // The hint is up, and the runners wait for the first stroke.
     const std::vector<float> hinted = picture.Settled();
-    act(
-        fmt::format("mousemove --window %1 {} mousedown 1 sleep 0.03 mousemove --window %1 {} sleep 0.03 "
-                    "mousemove --window %1 {} sleep 0.03 mouseup 1",
-                    at(0.5f, 0.7f), at(0.5f, 0.6f), at(0.5f, 0.45f)));
+    act(picture.Stroke({0.5f, 0.7f}, {0.5f, 0.6f}, {0.5f, 0.45f}));
     EXPECT_TRUE(Eventually([&] { return MeanDifference(picture.Title(), hinted) > 0.02f; }))
         << "the hint stayed after the stroke";
 
