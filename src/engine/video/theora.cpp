@@ -97,7 +97,8 @@ TheoraDecoder::TheoraDecoder(std::string_view bytes) : _state(std::make_unique<S
     }
     if (hasStream) ogg_stream_clear(&stream);
     ogg_sync_clear(&sync);
-    if (inHeaders || !state.setup) throw Error("the file holds no Theora video");
+    // The setup comes with the last of the three headers; a video may have no frames after them.
+    if (!state.setup) throw Error("the file holds no Theora video");
     Rewind();
 }
 
