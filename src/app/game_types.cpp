@@ -14,6 +14,7 @@
 #include "player/player_types.h"
 #include "progression/progression_types.h"
 #include "publisher/publisher_types.h"
+#include "tutorial/tutorial_types.h"
 #include "ui/ui_types.h"
 #include "weapons/weapon_types.h"
 
@@ -35,6 +36,7 @@ TypeRegistry GameTypes() {
     RegisterLevelObjectsTypes(types);
     RegisterProgressionTypes(types);
     RegisterDevToolsTypes(types);
+    RegisterTutorialTypes(types);
     types.Add<BootInstaller, CoreInstaller, GameController>();
     return types;
 }

@@ -7,6 +7,7 @@
 #include "core/time/timer_system.h"
 #include "enemies/enemy_systems.h"
 #include "enemies/hostage/hostage_systems.h"
+#include "feedback/haptics/haptic_feedback_systems.h"
 #include "feedback/slow_motion/slow_motion_systems.h"
 #include "feedback/sound/sound_system.h"
 #include "force/frenzy/frenzy_system.h"
@@ -27,6 +28,7 @@
 #include "progression/skins/skin_systems.h"
 #include "publisher/ads/ads_system.h"
 #include "publisher/analytics/analytics_system.h"
+#include "tutorial/tutorial_systems.h"
 #include "weapons/gun_systems.h"
 
 namespace Pevrane {
@@ -54,8 +56,10 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<GunSystems>(contexts);
     Add<HostageSystems>(contexts);
     Add<CameraSystems>(contexts);
+    Add<TutorialSystems>(contexts);
     Add<ObstacleSystems>(contexts);
     Add<DrawbridgeSystems>(contexts);
+    Add<HapticFeedbackFixedStepSystem>(contexts);
     Add<SlowMotionSystems>(contexts);
     Add<SoundSystem>(contexts);
     Add<SkinUnlockedSoundSystem>(contexts);
@@ -78,6 +82,7 @@ void VariableStepSystems::Describe(Description<VariableStepSystems>& type) {
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);
     Add<SkinSystems>(contexts);
+    Add<HapticFeedbackVariableStepSystem>(contexts);
 
     // Views hear of the changes since the last frame.
     Add<GameEventSystems>(contexts);

@@ -10,6 +10,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
+#include "engine/video/video_types.h"
 
 namespace Engine {
 
@@ -23,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterCanvasTypes(types);
     RegisterAudioTypes(types);
     RegisterConsoleTypes(types);
+    RegisterVideoTypes(types);
 }
 
 }  // namespace Engine

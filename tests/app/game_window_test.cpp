@@ -93,6 +93,17 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    /// A place given in shares of the window, as xdotool takes it.
+    std::string At(float x, float y) const {
+        return fmt::format("{:.0f} {:.0f}", x * static_cast<float>(_width), y * static_cast<float>(_height));
+    }
+    /// The actions of a quick stroke through three places.
+    std::string Stroke(Vector2 from, Vector2 through, Vector2 to) const {
+        return fmt::format(
+            "mousemove --window %1 {} mousedown 1 sleep 0.03 mousemove --window %1 {} sleep 0.03 "
+            "mousemove --window %1 {} sleep 0.03 mouseup 1",
+            At(from.x, from.y), At(through.x, through.y), At(to.x, to.y));
+    }
 
     /// The band where the menu has its title, and a level its progress bar and hints.
     std::vector<float> Title() const {
@@ -113,6 +124,24 @@ public:
 
     /// The title band, once it has stopped changing with its grey levels spread at least that far.
     std::vector<float> Settled(float spread = 0) const;
+
+    /// The mean grey level of a band across the window, from `top` to `bottom` in shares of its height.
+    float Brightness(float top, float bottom) const {
+        const int from = static_cast<int>(top * static_cast<float>(_height));
+        const int rows = std::max(1, static_cast<int>((bottom - top) * static_cast<float>(_height)));
+        XImage* image = XGetImage(_display, _window, 0, from, _width, rows, AllPlanes, ZPixmap);
+        if (!image) throw Error("the window cannot be read");
+        float sum = 0;
+        int count = 0;
+        for (int y = 0; y < image->height; y += 4) {
+            for (int x = 0; x < image->width; x += 4, ++count) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                sum += static_cast<float>((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / (3 * 255.0f);
+            }
+        }
+        XDestroyImage(image);
+        return sum / static_cast<float>(count);
+    }
 
 private:
     Display* _display;
@@ -175,10 +204,6 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     GameProgram game(data.Path());
     WindowPicture picture;
     picture.Find();
-    const auto at = [&](float x, float y) {
-        return fmt::format("{:.0f} {:.0f}", x * static_cast<float>(picture.Width()),
-                           y * static_cast<float>(picture.Height()));
-    };
     const auto act = [&](std::string_view actions) { display.Perform(productName, actions); };
 
     // The loading screen is plain, and the menu's title stands still.
@@ -187,13 +212,10 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     const auto showsTheMenu = [&] { return MeanDifference(picture.Title(), menu) < 0.09f; };
 
     ASSERT_TRUE(Eventually([&] {
-        act(fmt::format("mousemove --window %1 {} click 1", at(0.5f, 0.62f)));
+        act(fmt::format("mousemove --window %1 {} click 1", picture.At(0.5f, 0.62f)));
         return !showsTheMenu();
     })) << "the tap did not start the level";
-    act(
-        fmt::format("mousemove --window %1 {} mousedown 1 sleep 0.03 mousemove --window %1 {} sleep 0.03 "
-                    "mousemove --window %1 {} sleep 0.03 mouseup 1",
-                    at(0.2f, 0.5f), at(0.5f, 0.48f), at(0.8f, 0.46f)));
+    act(picture.Stroke({0.2f, 0.5f}, {0.5f, 0.48f}, {0.8f, 0.46f}));
 
     // The console ends the level with a win, which is stored at once as the next level. Typing goes to the window that
     // has the focus.
@@ -208,7 +230,7 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     // Continue brings the menu of the next level, with the same title. A tap there would start that level, so a tap
     // is tried again only when the load that the last one began would long have ended, even on a busy machine.
     const bool continued = Eventually([&] {
-        act(fmt::format("mousemove --window %1 {} click 1", at(0.5f, 0.83f)));
+        act(fmt::format("mousemove --window %1 {} click 1", picture.At(0.5f, 0.83f)));
         for (int look = 0; look < 120 && !showsTheMenu(); ++look) std::this_thread::sleep_for(250ms);
         return showsTheMenu();
     });
@@ -218,6 +240,64 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     CloseFocusedWindow();
     EXPECT_EQ(game.Ended(), 0);
     EXPECT_THAT(ReadAll(save), testing::HasSubstr("pvn.level 1:1"));
+}
+
+// A first player meets the swipe's clip over the paused game, closes it, is shown the hint and swipes; the next level
+// brings the grab's clip. What the window shows is all that the test reads.
+TEST(TheGameProgram, WalksANewPlayerThroughTheFirstStepsWithClipsThatPauseAndClose) {
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    GameProgram game(data.Path());
+    WindowPicture picture;
+    picture.Find();
+    const auto act = [&](std::string_view actions) { display.Perform(productName, actions); };
+    const std::vector<float> menu = picture.Settled(0.1f);
+    // The clip's dark veil covers the hands and the floor at the bottom of the window, which are bright in play.
+    const auto showsAClip = [&] { return picture.Brightness(0.9f, 0.98f) < 0.3f; };
+    const auto tap = [&](float x, float y) { act(fmt::format("mousemove --window %1 {} click 1", picture.At(x, y))); };
+    const float closeButton = 0.855f;
+
+    ASSERT_FALSE(showsAClip());
+    ASSERT_TRUE(Eventually([&] {
+        tap(0.5f, 0.62f);
+        return MeanDifference(picture.Title(), menu) > 0.09f;
+    })) << "the tap did not start the level";
+    ASSERT_TRUE(Eventually(showsAClip)) << "the swipe's clip did not show";
+    // The paused game stands still behind the veil while the clip plays on.
+    const std::vector<float> paused = picture.Title();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(MeanDifference(picture.Title(), paused), 0.01f);
+
+    ASSERT_TRUE(Eventually([&] {
+        tap(0.5f, closeButton);
+        return !showsAClip();
+    })) << "the clip did not close";
+    // The hint is up, and the runners wait for the first stroke.
+    const std::vector<float> hinted = picture.Settled();
+    act(picture.Stroke({0.5f, 0.7f}, {0.5f, 0.6f}, {0.5f, 0.45f}));
+    EXPECT_TRUE(Eventually([&] { return MeanDifference(picture.Title(), hinted) > 0.02f; }))
+        << "the hint stayed after the stroke";
+
+    act("windowfocus --sync %1 key grave sleep 0.5 type 'SetGameState GameOver Success false'");
+    act("key Return");
+    act("key grave");
+    ASSERT_TRUE(Eventually([&] {
+        tap(0.5f, 0.83f);
+        std::this_thread::sleep_for(2s);
+        return MeanDifference(picture.Title(), menu) < 0.09f;
+    })) << "continue was not pressed";
+    ASSERT_TRUE(Eventually([&] {
+        tap(0.5f, 0.62f);
+        return showsAClip();
+    })) << "the grab's clip did not show";
+    ASSERT_TRUE(Eventually([&] {
+        tap(0.5f, closeButton);
+        return !showsAClip();
+    }));
+
+    act("windowfocus --sync %1");
+    CloseFocusedWindow();
+    EXPECT_EQ(game.Ended(), 0);
 }
 
 TEST(TheGameProgram, TurnsAwayASecondCopyAndSavesWhenItsTerminalCloses) {

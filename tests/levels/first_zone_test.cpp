@@ -1,4 +1,5 @@
 #include "core/levels/level_service.h"
+#include "engine/canvas/button.h"
 #include "engine/tween/tween_world.h"
 #include "feedback/slow_motion/slow_motion_config.h"
 #include "force/swipe/force_swipe_config.h"
@@ -6,6 +7,8 @@
 #include "session/resident_memory.h"
 #include "support/game_test.h"
 #include "support/shipped_levels.h"
+#include "tutorial/play_video_tutorial.h"
+#include "ui/widgets/button_effects.h"
 
 namespace Pevrane {
 namespace {
@@ -20,6 +23,10 @@ protected:
         }
         for (GameEntity& brick : Game().GetGroup(GameMatcher::Destructible)) {
             if (IsWithinReach(brick)) brick.isTornApart(true);
+        }
+        // A tutorial's clip holds the level until the player closes it, which its button allows after a moment.
+        for (PlayVideoTutorial* clip : GetRuntime().Scenes().FindAll<PlayVideoTutorial>()) {
+            if (clip->fadeButton->Object().Get<Button>().Responds()) clip->FinishPlaying();
         }
     }
 

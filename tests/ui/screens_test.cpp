@@ -197,7 +197,8 @@ TEST_F(Screens, TheZoneProgressNumbersItsLevelsAndMarksTheLastFromTheSecondZoneO
 
     Service<Common::LocalizationService>().SetCurrentLanguage(Common::Language::FR);
     StartPlay();
-    EXPECT_THAT(Words(), ElementsAre("NIVEAU 6"));
+    // Past the first zone, play begins with a reminder of the three powers.
+    EXPECT_THAT(Words(), ElementsAre("GLISSE, SAISIS, DÉCHAÎNE-TOI !", "NIVEAU 6"));
 }
 
 TEST_F(Screens, EveryLocalizedLabelNamesAText) {

@@ -38,6 +38,12 @@ Routine FightPolicy::PlayLevel() {
     _finger.SetLimits(_skill.pace);
     co_await StartLevel();
     while (IsGameplay(_contexts)) {
+        // A clip pauses the game until it is closed, which its button allows after a moment.
+        if (_contexts.game.isPaused()) {
+            if (const Button* close = ClipCloseButton()) co_await Press(*close);
+            co_await RealSeconds(glance);
+            continue;
+        }
         const std::optional<Plan> plan = _lookout.Choose();
         if (!plan) {
             co_await RealSeconds(glance);

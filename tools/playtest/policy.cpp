@@ -3,6 +3,7 @@
 #include "core/state/game_state.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "tutorial/play_video_tutorial.h"
 #include "ui/levels/level_change.h"
 
 namespace Pevrane {
@@ -30,6 +31,21 @@ Routine Policy::LeaveLevel() {
         const auto found = std::ranges::find_if(
             buttons, [](const Button* button) { return button->Object().Find<ContinueGameRequestButton>(); });
         if (found != buttons.end()) co_await Press(**found);
+    }
+}
+
+const Button* Policy::ClipCloseButton() const {
+    for (const Button* button : ButtonsInReach()) {
+        if (button->Object().FindInParents<PlayVideoTutorial>()) return button;
+    }
+    return nullptr;
+}
+
+Routine IdlePolicy::PlayLevel() {
+    co_await StartLevel();
+    for (;;) {
+        co_await RealSeconds(readingTime);
+        if (const Button* close = ClipCloseButton()) co_await Press(*close);
     }
 }
 

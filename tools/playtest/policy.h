@@ -23,6 +23,8 @@ public:
 protected:
     /// Taps the main menu until play begins.
     Routine StartLevel();
+    /// The close button of a tutorial's clip, once it can be pressed; null while none is on show.
+    const Button* ClipCloseButton() const;
     /// The buttons that a tap in their middle would press now.
     std::vector<Button*> ButtonsInReach() const;
     Routine Press(const Button& button);
@@ -33,12 +35,12 @@ protected:
     Contexts& _contexts = _session.GetContexts();
 };
 
-/// Starts the level and then does nothing.
+/// Starts the level and then does nothing but close the tutorial's clips, as the game waits for that.
 class IdlePolicy final : public Policy {
 public:
     using Policy::Policy;
 
-    Routine PlayLevel() override { return StartLevel(); }
+    Routine PlayLevel() override;
 };
 
 }  // namespace Pevrane

@@ -60,6 +60,7 @@ public:
     Record& Load(const Node& reference, const ReferenceKind& kind);
 
     Runtime& GetRuntime() const { return _runtime; }
+    const ContentFolders& Folders() const { return _folders; }
 
 private:
     struct File {

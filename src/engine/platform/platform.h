@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "engine/platform/haptics.h"
 #include "engine/platform/input.h"
 
 namespace Engine {
@@ -52,6 +53,9 @@ public:
     virtual bool WantsSound() const { return true; }
     /// Plays what `source` gives, or stops when it is empty. False when there is no sound device.
     virtual bool SetSoundSource(SoundSource source) = 0;
+
+    /// Plays a pulse on the device's haptics, or does nothing where there are none.
+    virtual void PlayHaptic(const HapticPulse& pulse) = 0;
 };
 
 }  // namespace Engine

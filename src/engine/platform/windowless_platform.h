@@ -35,6 +35,9 @@ public:
     /// The sound of the last frame.
     std::span<const float> Samples() const { return _samples; }
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
+    /// Every pulse that the game has asked for, oldest first.
+    const std::vector<HapticPulse>& Haptics() const { return _haptics; }
+    void ClearHaptics() { _haptics.clear(); }
 
     double BeginFrame(int targetFrameRate, InputState& input) override;
     ScreenInfo Screen() const override { return _options.screen; }
@@ -47,6 +50,7 @@ public:
     void EndDrawing() override {}
     bool WantsSound() const override { return _options.sound; }
     bool SetSoundSource(SoundSource source) override;
+    void PlayHaptic(const HapticPulse& pulse) override { _haptics.push_back(pulse); }
 
 private:
     double Now() const { return static_cast<double>(_frames) / _options.framesPerSecond + _stalled; }
@@ -55,6 +59,7 @@ private:
     std::optional<TemporaryFolder> _temporaryData;
     std::vector<InputEvent> _pending;
     std::vector<std::string> _openedUrls;
+    std::vector<HapticPulse> _haptics;
     SoundSource _sound;
     std::vector<float> _samples;
     std::int64_t _frames = 0;

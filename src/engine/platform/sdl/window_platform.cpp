@@ -104,6 +104,7 @@ struct WindowPlatform::Devices {
     ~Devices() {
         sigaction(SIGHUP, &usualHangUp, nullptr);
         CloseSound();
+        if (haptic) SDL_HapticClose(haptic);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
@@ -116,6 +117,8 @@ struct WindowPlatform::Devices {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     SDL_AudioDeviceID sound = 0;
+    SDL_Haptic* haptic = nullptr;
+    bool hapticSought = false;
     struct sigaction usualHangUp {};
 };
 
@@ -215,6 +218,23 @@ bool WindowPlatform::SetSoundSource(SoundSource source) {
     if (_devices->sound == 0) return false;
     SDL_PauseAudioDevice(_devices->sound, 0);
     return true;
+}
+
+void WindowPlatform::PlayHaptic(const HapticPulse& pulse) {
+    // A desktop seldom has a device, so looking for one waits until the game first asks.
+    if (!std::exchange(_devices->hapticSought, true) && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
+        for (int index = 0; index < SDL_NumHaptics() && !_devices->haptic; ++index) {
+            SDL_Haptic* device = SDL_HapticOpen(index);
+            if (device && SDL_HapticRumbleInit(device) == 0) {
+                _devices->haptic = device;
+            } else if (device) {
+                SDL_HapticClose(device);
+            }
+        }
+    }
+    if (!_devices->haptic) return;
+    const Rumble rumble = Rumble::Of(pulse);
+    if (rumble.strength > 0) SDL_HapticRumblePlay(_devices->haptic, rumble.strength, rumble.milliseconds);
 }
 
 }  // namespace Engine

@@ -26,6 +26,8 @@ public:
     bool BeginDrawing() override { return !_minimised; }
     void EndDrawing() override;
     bool SetSoundSource(SoundSource source) override;
+    /// Rumbles the first haptic device that SDL finds, if there is one.
+    void PlayHaptic(const HapticPulse& pulse) override;
 
 private:
     struct Devices;
