@@ -27,6 +27,7 @@ private:
     int _hits = 0;
     int _frenzies = 0;
     int _holds = 0;
+    int _explosions = 0;
     Checksum _hash;
     bool _finished = false;
     std::string _result;
