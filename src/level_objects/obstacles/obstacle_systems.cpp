@@ -52,9 +52,7 @@ private:
                                      .force = _config->explodingForce,
                                      .damage = 1,
                                      .propMode = ForceMode::Force};
-        for (GameEntity& barrel : barrels) {
-            if (barrel.isEnabled()) FindAndPush(barrel, strength, false);
-        }
+        for (GameEntity& barrel : barrels) FindAndPush(barrel, strength, false);
         if (const Ref<GameEntity> grab = _contexts.game.forceGrabEntity()) grab->isGrabbedExplosive(false);
     }
 
