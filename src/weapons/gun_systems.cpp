@@ -183,6 +183,8 @@ public:
             }
             body.SetAngularVelocity(body.Rotation() * Axis::forward * _config->rocketTorque);
 
+            // One without a visual of its own just flies straight.
+            if (!rocket.rocket().view) continue;
             Transform& view = *rocket.rocket().view;
             const float height = view.LocalPosition().y;
             view.SetLocalPosition({0, height + (_config->rocketSpiralRadius - height) * drift, 0});

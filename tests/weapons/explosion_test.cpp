@@ -1,4 +1,5 @@
 #include "enemies/ragdoll/ragdoll_behaviour.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "level_objects/obstacles/explosives.h"
 #include "level_objects/obstacles/obstacle_config.h"
 #include "weapons/fight_test.h"
@@ -92,6 +93,20 @@ TEST_F(ExplosionTest, SetsOffTheBarrelsInReachOneGenerationAStep) {
     EXPECT_TRUE(IsArmed("Fourth"));
     RunSteps(1);
     EXPECT_FALSE(IsArmed("Fourth"));
+}
+
+TEST_F(ExplosionTest, WhatABlastMovesLeavesTheWayOfEnemiesForGoodAndWhatItMissesStaysInIt) {
+    Play(Level(Barrel("Barrel", "[0, 0.55, 12]") + "  - {name: Near, use: templates/props/crate, at: [2, 0.45, 12]}\n" +
+               "  - {name: Far, use: templates/props/crate, at: [8, 0.45, 12]}\n"));
+    EXPECT_TRUE(Get<NavObstacle>("Near").IsEnabled());
+
+    SetOff("Barrel");
+    RunSteps(3);
+    EXPECT_FALSE(Get<NavObstacle>("Near").IsEnabled());
+    RunSeconds(4);
+    EXPECT_LT(Length(Get<Rigidbody>("Near").Velocity()), 0.1f);
+    EXPECT_FALSE(Get<NavObstacle>("Near").IsEnabled()) << "at rest again, it stays out of the way";
+    EXPECT_TRUE(Get<NavObstacle>("Far").IsEnabled());
 }
 
 TEST_F(ExplosionTest, AnExplosionOutsidePlayMovesNothingButStillShows) {

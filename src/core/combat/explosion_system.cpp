@@ -27,7 +27,7 @@ void ExplosionSystem::Describe(Description<ExplosionSystem>& type) {
 }
 
 void ExplosionSystem::FindAndPush(GameEntity& exploding, const BlastStrength& strength, bool sparesItself) {
-    const Vector3 centre = exploding.sceneObject().instance->GetTransform().Position();
+    const Vector3 centre = exploding.transform().instance->Position();
     const auto found = _colliders.Kept(
         _physics->CollidersInSphere(centre, strength.radius, _colliders, _layers->Swipeable(), Triggers::Include));
     for (const Collider* collider : found) {

@@ -43,8 +43,10 @@ public:
         : ExplosionSystem(contexts, GameMatcher::Exploding.Removed(), "A barrel's explosion") {}
 
 private:
-    // A barrel destroyed since it went off has nothing left to blow up.
-    bool Filter(GameEntity& entity) override { return entity.isEnabled() && !entity.isExploding(); }
+    // A barrel destroyed since it went off has nothing left to blow up, and what has no body was never a barrel.
+    bool Filter(GameEntity& entity) override {
+        return entity.isEnabled() && !entity.isExploding() && entity.hasRigidBody();
+    }
 
     void Execute(GameEntities barrels) override {
         if (!IsGameplay(_contexts)) return;

@@ -8,6 +8,12 @@
 #include "progression/collectibles/collectible_config.h"
 
 namespace Pevrane {
+namespace {
+
+/// Metres above the safe's middle at which its door comes off: more than half a safe's diagonal and half a door's.
+constexpr float doorClearance = 1.3f;
+
+}  // namespace
 
 void ArmouredSafeBehaviour::Describe(Description<ArmouredSafeBehaviour>& type) {
     type.Field("explosionParticle", &ArmouredSafeBehaviour::explosionParticle).Required();
@@ -36,8 +42,10 @@ void ArmouredSafeBehaviour::OnAnyBurstMoney(GameEntity&, int value, Ref<GameEnti
 
 void ArmouredSafeBehaviour::Open() {
     doorsClosed->SetActive(false);
-    // It goes its own way as the safe tumbles on.
-    doorsOpened->GetTransform().SetParent(GetTransform().Parent());
+    // It bursts off upward and goes its own way, clear of the safe and the floor however the safe lies.
+    Transform& door = doorsOpened->GetTransform();
+    door.SetParent(GetTransform().Parent());
+    door.SetPosition(GetTransform().Position() + Axis::up * doorClearance);
     doorsOpened->SetActive(true);
     explosionParticle->Play();
     rayOfLight->SetActive(false);
