@@ -119,7 +119,9 @@ private:
     bool FilterColliderEntity(GameEntity&) override { return true; }
 
     void Execute(InputEntity&, GameEntity& rocket, GameEntity& other) override {
-        if (rocket.hasEnemyId() && &OwnerOf(rocket) == &other) return;
+        // A shooter that is gone is nobody, as a wall is.
+        const Ref<GameEntity> shooter = rocket.hasEnemyId() ? EntityBehind(rocket.enemyId().value) : nullptr;
+        if (shooter && shooter.Get() == &other) return;
         rocket.isRicochet(true);
     }
 };

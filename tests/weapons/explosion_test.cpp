@@ -140,6 +140,12 @@ TEST_F(ExplosionTest, ARocketBlowsUpAtItsFirstContactButNotOnTheShooterWhoseItIs
     RunSteps(25);
     EXPECT_TRUE(stranger.isRicochet());
 
+    GameEntity& orphan = Rocket({0, 1, 9}, {0, -4, 0});
+    orphan.AddEnemyId(&Get<SceneObjectEntity>("Shooter"));
+    Object("Shooter").Destroy();
+    RunSteps(25);
+    EXPECT_TRUE(orphan.isRicochet()) << "one whose shooter is gone blows up on the floor";
+
     GameEntity& atBarrel = Rocket({6, 0.6f, 9}, {0, 0, 6});
     RunUntil([&] { return atBarrel.isRicochet(); }, 2);
     RunSteps(2);
