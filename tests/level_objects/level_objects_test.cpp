@@ -243,6 +243,32 @@ TEST_F(LevelObjects, PilesStandAndBlockEnemiesUntilTheyHaveBeenMoved) {
     }
 }
 
+TEST_F(LevelObjects, AFixedObstacleComesLooseUnderTheForceOnAnotherLayerAndLeavesTheWayOfEnemies) {
+    StandBefore(R"(
+  - name: Barrier
+    use: templates/props/barrier
+    at: [0, 0.5, 6]
+    components: {ChangeLayerBehaviour: {layerToChange: Obstacle, targetLayer: Thrown}}
+    children:
+      - {name: Sign, layer: Debris, at: [0, 0.6, 0], components: {BoxCollider: {size: 0.2}}}
+  - {name: Untouched, use: templates/props/barrier, at: [0, 0.5, 14]}
+)");
+    const Layer thrown = GetRuntime().Assets().FindLayer("Thrown");
+    const Layer debris = GetRuntime().Assets().FindLayer("Debris");
+    RunSeconds(1);
+    EXPECT_TRUE(Get<Rigidbody>("Barrier").IsKinematic());
+    EXPECT_TRUE(Get<NavObstacle>("Barrier").IsEnabled());
+
+    SwipeAt(PositionOf("Barrier"));
+    EXPECT_FALSE(Get<Rigidbody>("Barrier").IsKinematic());
+    EXPECT_EQ(Object("Barrier").GetLayer(), thrown);
+    EXPECT_EQ(Object("Sign").GetLayer(), debris) << "a collider on another layer stays there";
+    RunSeconds(3);
+    EXPECT_FALSE(Get<NavObstacle>("Barrier").IsEnabled());
+    EXPECT_TRUE(Get<NavObstacle>("Untouched").IsEnabled());
+    EXPECT_TRUE(Get<Rigidbody>("Untouched").IsKinematic());
+}
+
 TEST_F(LevelObjects, ALampTornOffItsPostGoesDarkAndFalls) {
     StandBefore("  - {name: Lamp, use: templates/props/lamp, at: [1, 0, 6]}\n");
     const Renderer& glass = Get<Renderer>("Glass");
