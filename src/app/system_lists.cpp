@@ -18,6 +18,7 @@
 #include "level_objects/drawbridges/drawbridge_systems.h"
 #include "level_objects/finish_line/finish_line_systems.h"
 #include "level_objects/obstacles/obstacle_systems.h"
+#include "level_objects/safes/armoured_safe_systems.h"
 #include "player/camera/camera_systems.h"
 #include "player/health/health_system.h"
 #include "player/physics/physics_systems.h"
@@ -60,6 +61,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<ObstacleSystems>(contexts);
     Add<DrawbridgeSystems>(contexts);
     Add<HapticFeedbackFixedStepSystem>(contexts);
+    Add<ArmouredSafeSystems>(contexts);
     Add<SlowMotionSystems>(contexts);
     Add<SoundSystem>(contexts);
     Add<SkinUnlockedSoundSystem>(contexts);

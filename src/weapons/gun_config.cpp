@@ -23,6 +23,16 @@ void TurretConfig::Describe(Description<TurretConfig>& type) {
     type.Field("grabBulletTemplate", &TurretConfig::grabBulletTemplate).Required();
 }
 
+void BazookaConfig::Describe(Description<BazookaConfig>& type) {
+    type.Base<GunConfig>();
+    type.Field("rocketTorque", &BazookaConfig::rocketTorque);
+    type.Field("rocketSpiralRadius", &BazookaConfig::rocketSpiralRadius).AtLeast(0);
+    type.Field("rocketSpiralSpeed", &BazookaConfig::rocketSpiralSpeed).AtLeast(0);
+    type.Field("explosionRadius", &BazookaConfig::explosionRadius).AtLeast(0);
+    type.Field("explosionDamage", &BazookaConfig::explosionDamage).AtLeast(0);
+    type.Field("explosionForce", &BazookaConfig::explosionForce).AtLeast(0);
+}
+
 const GunConfig& ConfigOfGun(const GameEntity& gun, const GunConfig& standard) {
     return gun.hasCustomGun() ? *gun.customGun().config : standard;
 }

@@ -33,6 +33,20 @@ public:
     Ref<Template> grabBulletTemplate;
 };
 
+/// A gun that fires rockets. The one in the game's configuration flies and blows up every rocket, whichever bazooka
+/// fired it.
+class BazookaConfig final : public GunConfig {
+public:
+    static void Describe(Description<BazookaConfig>& type);
+
+    float rocketTorque = 0;        ///< radians per second about the line of flight
+    float rocketSpiralRadius = 0;  ///< metres from the line of flight that the visible rocket drifts out to
+    float rocketSpiralSpeed = 0;   ///< per second: how fast it drifts there
+    float explosionRadius = 0;     ///< metres
+    float explosionDamage = 0;     ///< health taken for each collider of a body in reach
+    float explosionForce = 0;      ///< an impulse, for each collider of a body in reach
+};
+
 /// The gun's own configuration, or else `standard`.
 const GunConfig& ConfigOfGun(const GameEntity& gun, const GunConfig& standard);
 

@@ -1,7 +1,9 @@
 #include "weapons/gun_systems.h"
 
 #include "common/pools/object_pool_service.h"
+#include "core/combat/explosion_system.h"
 #include "core/combat/owner.h"
+#include "core/contacts/contact_systems.h"
 #include "core/loop/systems.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
@@ -13,14 +15,18 @@ namespace {
 class PrewarmBulletsSystem final : public System {
 public:
     static void Describe(Description<PrewarmBulletsSystem>& type) {
-        InjectAll(type, &PrewarmBulletsSystem::_pool, &PrewarmBulletsSystem::_config);
+        InjectAll(type, &PrewarmBulletsSystem::_pool, &PrewarmBulletsSystem::_config, &PrewarmBulletsSystem::_bazooka);
     }
 
-    void Initialize() override { _pool->Prewarm(*_config->bulletTemplate, _config->bulletPrewarmCount); }
+    void Initialize() override {
+        _pool->Prewarm(*_config->bulletTemplate, _config->bulletPrewarmCount);
+        _pool->Prewarm(*_bazooka->bulletTemplate, _bazooka->bulletPrewarmCount);
+    }
 
 private:
     Common::IObjectPoolService* _pool = nullptr;
     const GunConfig* _config = nullptr;
+    const BazookaConfig* _bazooka = nullptr;
 };
 
 /// Arms the guns of a shooter that turns aggressive.
@@ -100,6 +106,51 @@ private:
     const GunConfig* _config = nullptr;
 };
 
+/// Spends a rocket at its first contact with anything but its shooter. Until the rocket knows its shooter, in the
+/// frame after its launch, that is anything at all.
+class RocketCollisionDetection final : public CollisionReactiveSystem {
+public:
+    explicit RocketCollisionDetection(Contexts& contexts) : CollisionReactiveSystem(contexts) {}
+
+private:
+    bool FilterDetectorEntity(GameEntity& entity) override {
+        return entity.hasRocket() && !entity.isRicochet() && !entity.isGrabbed();
+    }
+    bool FilterColliderEntity(GameEntity&) override { return true; }
+
+    void Execute(InputEntity&, GameEntity& rocket, GameEntity& other) override {
+        // A shooter that is gone is nobody, as a wall is.
+        const Ref<GameEntity> shooter = rocket.hasEnemyId() ? EntityBehind(rocket.enemyId().value) : nullptr;
+        if (shooter && shooter.Get() == &other) return;
+        rocket.isRicochet(true);
+    }
+};
+
+class RocketExplosionSystem final : public ExplosionSystem {
+public:
+    static void Describe(Description<RocketExplosionSystem>& type) {
+        type.Base<ExplosionSystem>();
+        type.Inject(&RocketExplosionSystem::_config);
+    }
+
+    explicit RocketExplosionSystem(Contexts& contexts)
+        : ExplosionSystem(contexts, GameMatcher::Ricochet, "A rocket's explosion") {}
+
+private:
+    bool Filter(GameEntity& entity) override { return entity.isRicochet() && entity.hasRocket(); }
+
+    void Execute(GameEntities rockets) override {
+        if (!IsGameplay(_contexts)) return;
+        const BlastStrength strength{.radius = _config->explosionRadius,
+                                     .force = _config->explosionForce,
+                                     .damage = _config->explosionDamage,
+                                     .propMode = ForceMode::Impulse};
+        for (GameEntity& rocket : rockets) FindAndPush(rocket, strength, true);
+    }
+
+    const BazookaConfig* _config = nullptr;
+};
+
 class BulletDirectionSystem final : public ContextsSystem {
 public:
     using ContextsSystem::ContextsSystem;
@@ -114,6 +165,38 @@ public:
 
 private:
     const GameGroup _bullets = _contexts.game.GetGroup(GameMatcher::Bullet);
+};
+
+/// Keeps a rocket facing its flight and spinning about it, while its visible part drifts out from the line, so that it
+/// flies in a spiral round its true path.
+class RocketMovementSystem final : public ContextsSystem {
+public:
+    using ContextsSystem::ContextsSystem;
+    static void Describe(Description<RocketMovementSystem>& type) {
+        InjectAll(type, &RocketMovementSystem::_config, &RocketMovementSystem::_timer);
+    }
+
+    void Execute() override {
+        const float drift = std::clamp(1 - std::exp(-_config->rocketSpiralSpeed * _timer->FixedStep()), 0.0f, 1.0f);
+        for (GameEntity& rocket : _rockets) {
+            Rigidbody& body = *rocket.rigidBody().value;
+            if (Length(body.Velocity()) > shortestDirection) {
+                body.SetRotation(LookRotation(body.Velocity(), body.Rotation() * Axis::up));
+            }
+            body.SetAngularVelocity(body.Rotation() * Axis::forward * _config->rocketTorque);
+
+            // One without a visual of its own just flies straight.
+            if (!rocket.rocket().view) continue;
+            Transform& view = *rocket.rocket().view;
+            const float height = view.LocalPosition().y;
+            view.SetLocalPosition({0, height + (_config->rocketSpiralRadius - height) * drift, 0});
+        }
+    }
+
+private:
+    const GameGroup _rockets = _contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Rocket, GameMatcher::RigidBody));
+    const BazookaConfig* _config = nullptr;
+    const FrameTimer* _timer = nullptr;
 };
 
 class DestroyBulletAfterTimeoutSystem final : public ContextsSystem {
@@ -193,9 +276,9 @@ private:
 }  // namespace
 
 GunSystems::GunSystems(Contexts& contexts) {
-    AddAll<PrewarmBulletsSystem, InitializeShootingSystem, GunShootSystem, BulletDirectionSystem,
-           DestroyBulletAfterTimeoutSystem, PoolBulletsOnGameStateSystem, TurretShootSystem, TurretAmmoSystem>(
-        contexts);
+    AddAll<PrewarmBulletsSystem, InitializeShootingSystem, RocketCollisionDetection, RocketExplosionSystem,
+           GunShootSystem, BulletDirectionSystem, RocketMovementSystem, DestroyBulletAfterTimeoutSystem,
+           PoolBulletsOnGameStateSystem, TurretShootSystem, TurretAmmoSystem>(contexts);
 }
 
 }  // namespace Pevrane

@@ -4,7 +4,7 @@
 
 namespace Pevrane {
 
-/// Says when guns and turrets fire, and takes bullets back to their pool.
+/// Says when guns and turrets fire, flies and blows up rockets, and takes projectiles back to their pool.
 class GunSystems final : public InjectableFeature {
 public:
     explicit GunSystems(Contexts& contexts);

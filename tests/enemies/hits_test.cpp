@@ -1,6 +1,7 @@
 #include "core/state/game_state_service.h"
 #include "enemies/enemy_test.h"
 #include "engine/render/renderer.h"
+#include "weapons/gun_config.h"
 
 namespace Pevrane {
 namespace {
@@ -108,6 +109,7 @@ TEST_F(HitsTest, TheSumoReddensWithEachHitAndOneBodyCountsOnce) {
 
 TEST_F(HitsTest, TurretsBossesAndAbductorsHaveRulesOfTheirOwn) {
     Config<EnemyConfig>().bosses.throwObstacleDamage = Curve::Linear({{0, 0}, {10, 10}});
+    Config<BazookaConfig>().explosionRadius = 0;  // the rocket's hit alone, without its blast
     Write("block", R"(
         layer: Obstacle
         components:

@@ -7,6 +7,7 @@
 #include "level_objects/doors/sliding_doors.h"
 #include "level_objects/drawbridges/drawbridges.h"
 #include "level_objects/obstacles/destructibles.h"
+#include "level_objects/obstacles/obstacle_joint_behaviour.h"
 #include "support/game_test.h"
 
 namespace Pevrane {
@@ -240,6 +241,46 @@ TEST_F(LevelObjects, PilesStandAndBlockEnemiesUntilTheyHaveBeenMoved) {
     for (const NavObstacle* blocker : Object("Piles").FindAllInChildren<NavObstacle>()) {
         EXPECT_TRUE(blocker->IsEnabled()) << blocker->Object().Path();
     }
+}
+
+TEST_F(LevelObjects, AFixedObstacleComesLooseUnderTheForceOnAnotherLayerAndLeavesTheWayOfEnemies) {
+    StandBefore(R"(
+  - name: Barrier
+    use: templates/props/barrier
+    at: [0, 0.5, 6]
+    components: {ChangeLayerBehaviour: {layerToChange: Obstacle, targetLayer: Thrown}}
+    children:
+      - {name: Sign, layer: Debris, at: [0, 0.6, 0], components: {BoxCollider: {size: 0.2}}}
+  - {name: Untouched, use: templates/props/barrier, at: [0, 0.5, 14]}
+)");
+    const Layer thrown = GetRuntime().Assets().FindLayer("Thrown");
+    const Layer debris = GetRuntime().Assets().FindLayer("Debris");
+    RunSeconds(1);
+    EXPECT_TRUE(Get<Rigidbody>("Barrier").IsKinematic());
+    EXPECT_TRUE(Get<NavObstacle>("Barrier").IsEnabled());
+
+    SwipeAt(PositionOf("Barrier"));
+    EXPECT_FALSE(Get<Rigidbody>("Barrier").IsKinematic());
+    EXPECT_EQ(Object("Barrier").GetLayer(), thrown);
+    EXPECT_EQ(Object("Sign").GetLayer(), debris) << "a collider on another layer stays there";
+    RunSeconds(3);
+    EXPECT_FALSE(Get<NavObstacle>("Barrier").IsEnabled());
+    EXPECT_TRUE(Get<NavObstacle>("Untouched").IsEnabled());
+    EXPECT_TRUE(Get<Rigidbody>("Untouched").IsKinematic());
+}
+
+TEST_F(LevelObjects, ALampTornOffItsPostGoesDarkAndFalls) {
+    StandBefore("  - {name: Lamp, use: templates/props/lamp, at: [1, 0, 6]}\n");
+    const Renderer& glass = Get<Renderer>("Glass");
+    const auto lit = glass.SharedMaterial();
+    RunSeconds(1);
+    EXPECT_EQ(glass.SharedMaterial(), lit) << "its own weight does not break it";
+
+    Get<Rigidbody>("Head").SetVelocity({0, 0, 8});
+    RunSeconds(1);
+    EXPECT_NE(glass.SharedMaterial(), lit);
+    EXPECT_EQ(glass.SharedMaterial(), Get<ObstacleJointBehaviour>("Head").deadMaterial);
+    EXPECT_LT(Get<Rigidbody>("Head").Position().y, 1) << "it has fallen";
 }
 
 TEST_F(LevelObjects, TheNearestSettingColoursTheTrackBelowItAndNoOther) {

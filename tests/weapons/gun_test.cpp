@@ -207,10 +207,8 @@ TEST_F(GunTest, ChangeOfStateReturnsEveryProjectileToThePool) {
     const std::function<void()> changes[] = {[&] { End(GameResult::Failure); }, [&] { Continue(); }};
     for (const auto& change : changes) {
         SceneObject& bullet = *Bullet("").sceneObject().instance;
-        GameEntity& flying = Bullet("", {25, 5, 0});
-        flying.isBullet(false);
-        flying.AddRocket(nullptr);
-        SceneObject& rocket = *flying.sceneObject().instance;
+        SceneObject& rocket =
+            Service<Common::IObjectPoolService>().Create(*Config<BazookaConfig>().bulletTemplate, {25, 5, 0});
 
         change();
 

@@ -1,5 +1,6 @@
 #include "level_report.h"
 
+#include "core/state/game_state.h"
 #include "engine/physics/physics_world.h"
 #include "session/resident_memory.h"
 
@@ -21,6 +22,14 @@ void LevelReport::Watch(Session& session) {
     // Each use replaces the record, which counts as an addition.
     game.GetGroup(GameMatcher::FrenzyUsed).OnEntityAdded(this, [this](GameEntity&) { _frenzies += !_finished; });
     game.GetGroup(GameMatcher::HoldForce).OnEntityAdded(this, [this](GameEntity&) { _holds += !_finished; });
+    // A barrel goes off as it loses its flag, and a rocket as it is spent.
+    Contexts& contexts = session.GetContexts();
+    game.GetGroup(GameMatcher::Exploding).OnEntityRemoved(this, [this, &contexts](GameEntity& barrel) {
+        _explosions += !_finished && barrel.isEnabled() && IsGameplay(contexts);
+    });
+    game.GetGroup(GameMatcher::Ricochet).OnEntityAdded(this, [this, &contexts](GameEntity& projectile) {
+        _explosions += !_finished && projectile.hasRocket() && IsGameplay(contexts);
+    });
     session.GetRuntime().On(Phase::BeforeStep).Add(this, [this, &session] {
         if (!_finished) HashStep(session);
     });
@@ -43,9 +52,10 @@ void LevelReport::HashStep(Session& session) {
 std::string LevelReport::ToJson(int errors) const {
     return fmt::format(
         R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"frenzies":{},)"
-        R"("holds":{},"rescues":{},"hostagesLost":{},"coins":{},"errors":{},"hash":"{:016x}","rssKb":{}}})",
-        _zone, _level, _result, _seconds, _kills, _hits, _frenzies, _holds, _rescues, _hostagesLost, _coins, errors,
-        _hash.Value(), _residentKilobytes);
+        R"("holds":{},"explosions":{},"rescues":{},"hostagesLost":{},"coins":{},"errors":{},"hash":"{:016x}",)"
+        R"("rssKb":{}}})",
+        _zone, _level, _result, _seconds, _kills, _hits, _frenzies, _holds, _explosions, _rescues, _hostagesLost,
+        _coins, errors, _hash.Value(), _residentKilobytes);
 }
 
 }  // namespace Pevrane

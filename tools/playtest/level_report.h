@@ -29,6 +29,7 @@ private:
     int _holds = 0;
     int _rescues = 0;
     int _hostagesLost = 0;
+    int _explosions = 0;
     Checksum _hash;
     bool _finished = false;
     std::string _result;

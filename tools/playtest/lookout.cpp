@@ -9,6 +9,7 @@
 #include "force/targets.h"
 #include "level_objects/doors/sliding_doors.h"
 #include "level_objects/drawbridges/drawbridges.h"
+#include "level_objects/obstacles/obstacle_config.h"
 
 namespace Pevrane {
 namespace {
@@ -19,12 +20,14 @@ constexpr float sceneryRange = 14;  ///< for walls and switches
 constexpr float clearingRange = 6.5f;
 constexpr float nearestGrab = 4;  ///< a nearer prop is out of view before the finger is down
 constexpr float firingRange = 20;
+constexpr float wallSearch = 6;  ///< for a wall to throw a safe at
 
 /// Metres to either side of the player's way.
 constexpr float wayWidth = 1.3f;
 /// Seconds. A bullet that arrives sooner cannot be answered.
 constexpr float lastMoment = 0.4f;
 constexpr int enemiesWorthAFrenzy = 3;
+constexpr int enemiesWorthABarrel = 3;
 
 Mark MarkOf(const GameEntity& entity) {
     return {entity.transform().instance, entity.isEnemy() ? chestOffset.y : 0};
@@ -46,17 +49,21 @@ Lookout::Lookout(Session& session)
       _swipe(session.Service<ForceSwipeConfig>()),
       _grab(session.Service<ForceGrabConfig>()),
       _frenzy(session.Service<FrenzyConfig>()),
+      _obstacles(session.Service<ObstacleConfig>()),
       _enemies(_contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Enemy).NoneOf(GameMatcher::Dead))),
-      _bullets(_contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Bullet).NoneOf(GameMatcher::Ricochet))),
-      _props(_contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Obstacle, GameMatcher::Swipeable))) {}
+      _bullets(_contexts.game.GetGroup(
+          GameMatcher::AnyOf(GameMatcher::Bullet, GameMatcher::Rocket).NoneOf(GameMatcher::Ricochet))),
+      _props(_contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Obstacle, GameMatcher::Swipeable))),
+      _safes(_contexts.game.GetGroup(
+          GameMatcher::AllOf(GameMatcher::ArmouredSafe, GameMatcher::Resource, GameMatcher::Swipeable))) {}
 
 std::optional<Plan> Lookout::Choose() const {
     if (_contexts.meta.isReviveRequest()) return Plan{Plan::Kind::Revive, {}, {}};
     if (!_contexts.game.isPlayer()) return {};
 
-    for (const auto consider :
-         {&Lookout::CallFrenzy, &Lookout::FreeHostage, &Lookout::ReturnBullet, &Lookout::FightEnemy,
-          &Lookout::BreakWall, &Lookout::PressSwitch, &Lookout::LowerBridge, &Lookout::ClearWay}) {
+    for (const auto consider : {&Lookout::CallFrenzy, &Lookout::FreeHostage, &Lookout::ReturnBullet,
+                                &Lookout::BlowUpCrowd, &Lookout::SmashSafe, &Lookout::FightEnemy, &Lookout::BreakWall,
+                                &Lookout::PressSwitch, &Lookout::LowerBridge, &Lookout::ClearWay}) {
         if (const std::optional<Plan> plan = (this->*consider)()) return plan;
     }
     return {};
@@ -128,6 +135,45 @@ std::optional<Plan> Lookout::FreeHostage() const {
     return abductor ? Attack(*abductor) : std::nullopt;
 }
 
+std::optional<Plan> Lookout::BlowUpCrowd() const {
+    const float reach = _obstacles.explodingRange;
+    for (const GameEntity& enemy : _enemies) {
+        const Mark mark = MarkOf(enemy);
+        if (DistanceTo(mark) < reach + 1 || !IsInSight(mark, _grab.grabRange + reach)) continue;
+        const auto crowd = std::ranges::count_if(_enemies, [&](const GameEntity& other) {
+            return Distance(MarkOf(other).Position(), mark.Position()) < reach * 0.7f;
+        });
+        if (crowd < enemiesWorthABarrel) continue;
+        if (std::optional<Plan> plan = ThrowPropAt(mark, true)) return plan;
+    }
+    return {};
+}
+
+std::optional<Plan> Lookout::SmashSafe() const {
+    for (const GameEntity& enemy : _enemies) {
+        if (IsInSight(MarkOf(enemy), danger)) return {};
+    }
+    const GameEntity* safe = Nearest(_safes, _grab.grabRange - 1, [this](const GameEntity& candidate) {
+        const Mark mark = MarkOf(candidate);
+        return candidate.resource().value.amount > 0 && LiesLoose(candidate) && DistanceTo(mark) > nearestGrab &&
+               IsOnScreen(mark.Position());
+    });
+    if (!safe) return {};
+
+    // The nearer of the walls to either side, or else the floor ahead.
+    const Vector3 from = MarkOf(*safe).Position();
+    const Vector3 side = View().GetTransform().Right();
+    Mark wall;
+    float nearest = wallSearch;
+    for (const Vector3& way : {side, -side}) {
+        const auto hit = _runtime.Get<PhysicsWorld>().CastLine(from, from + way * wallSearch, _swipe.forceBlockLayer);
+        if (!hit || hit->distance >= nearest) continue;
+        nearest = hit->distance;
+        wall = {&hit->collider->GetTransform(), 0.3f};
+    }
+    return Plan{Plan::Kind::Throw, MarkOf(*safe), wall};
+}
+
 std::optional<Plan> Lookout::FightEnemy() const {
     const bool isMoving = _contexts.game.playerEntity()->isMoving();
     const float range = isMoving ? _swipe.playerRange : std::sqrt(_grab.minSqrDistanceToAssist);
@@ -145,8 +191,8 @@ std::optional<Plan> Lookout::Attack(const GameEntity& enemy) const {
     }
     const bool canSwipe = enemy.isSwipeable() && !enemy.isSwipeResistant() && DistanceTo(mark) < _swipe.playerRange;
 
-    // Props glance off armour and off an abductor's hostage, and those who have not noticed the player take no harm
-    // from them.
+    // Props glance off armour and off an abductor's hostage, and those who have not noticed the player take no
+    // harm from them.
     const bool isHurtByProps = (enemy.hasHitResistance() || enemy.isAggro()) && !enemy.hasHostageTaken();
     if ((!canSwipe || enemy.hasHitResistance()) && isHurtByProps && !enemy.hasArmoured()) {
         if (const std::optional<Plan> plan = ThrowPropAt(mark)) return plan;
@@ -200,11 +246,12 @@ std::optional<Plan> Lookout::ClearWay() const {
     return Plan{Plan::Kind::Swipe, MarkOf(*prop), {}};
 }
 
-std::optional<Plan> Lookout::ThrowPropAt(const Mark& goal) const {
+std::optional<Plan> Lookout::ThrowPropAt(const Mark& goal, bool explosive) const {
     if (DistanceTo(goal) < _grab.pullOffset + 2 || !IsOnScreen(goal.Position())) return {};
     const GameEntity* prop = Nearest(_props, _grab.grabRange - 1, [&](const GameEntity& candidate) {
         const Mark mark = MarkOf(candidate);
-        return LiesLoose(candidate) && DistanceTo(mark) > nearestGrab && IsOnScreen(mark.Position());
+        return LiesLoose(candidate) && candidate.isExploding() == explosive && !candidate.isArmouredSafe() &&
+               DistanceTo(mark) > nearestGrab && IsOnScreen(mark.Position());
     });
     if (!prop) return {};
     return Plan{Plan::Kind::Throw, MarkOf(*prop), goal};

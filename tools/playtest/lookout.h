@@ -13,6 +13,7 @@ namespace Pevrane {
 class ForceGrabConfig;
 class ForceSwipeConfig;
 class FrenzyConfig;
+class ObstacleConfig;
 
 /// Something to aim at, which may move or vanish while the finger is on its way.
 struct Mark {
@@ -50,14 +51,19 @@ private:
     std::optional<Plan> ReturnBullet() const;
     /// An abductor is struck first, before the player walks too close to it.
     std::optional<Plan> FreeHostage() const;
+    /// Throws an explosive into a crowd that stands together.
+    std::optional<Plan> BlowUpCrowd() const;
     std::optional<Plan> FightEnemy() const;
     std::optional<Plan> Attack(const GameEntity& enemy) const;
     std::optional<Plan> BreakWall() const;
     std::optional<Plan> PressSwitch() const;
     std::optional<Plan> LowerBridge() const;
     std::optional<Plan> ClearWay() const;
-    /// Nothing when there is no prop at hand, or no room to hold it in front of the goal.
-    std::optional<Plan> ThrowPropAt(const Mark& goal) const;
+    /// Throws a safe with coins in it against the nearest wall, when no enemy is at hand.
+    std::optional<Plan> SmashSafe() const;
+    /// Nothing when there is no prop at hand, or no room to hold it in front of the goal. Only explosives will do for
+    /// `explosive`, and no explosive will do otherwise, since one thrown near the player would do little good.
+    std::optional<Plan> ThrowPropAt(const Mark& goal, bool explosive = false) const;
 
     /// Of those in the group that the force can get at within `range` metres and that pass the test.
     template <class Test>
@@ -72,9 +78,11 @@ private:
     const ForceSwipeConfig& _swipe;
     const ForceGrabConfig& _grab;
     const FrenzyConfig& _frenzy;
+    const ObstacleConfig& _obstacles;
     const GameGroup _enemies;
-    const GameGroup _bullets;
+    const GameGroup _bullets;  ///< and rockets
     const GameGroup _props;
+    const GameGroup _safes;
 };
 
 }  // namespace Pevrane

@@ -4,7 +4,7 @@
 
 namespace Pevrane {
 
-/// Lets enemies stop walking round a prop once it has been set moving.
+/// Lets enemies stop walking round a prop once it has been set moving, and blows up the barrels that went off.
 class ObstacleSystems final : public InjectableFeature {
 public:
     explicit ObstacleSystems(Contexts& contexts);
