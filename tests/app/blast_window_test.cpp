@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 
 #include "core/entities/scene_object_entity.h"
@@ -47,7 +48,6 @@ constexpr std::string_view level = R"(objects:
 )";
 
 constexpr float strokeInches = 1.2f;
-constexpr float pause = 0.15f;  ///< seconds between the moves of a gesture, longer than a frame of this window
 
 /// A player at the window, who looks at the world to aim as anyone would, and acts only through the mouse.
 class Player {
@@ -74,6 +74,7 @@ public:
         const Vector3 offset = toward - from;
         const Vector2 along{Dot(offset, Cross(Axis::up, ahead)), -Dot(offset, ahead)};
         const Vector2 way = Normalized(along) * strokeInches * _runtime.Screen().DotsPerInch();
+        const float pause = Pause();
         std::string actions = fmt::format("mousemove --window %1 {:.0f} {:.0f} mousedown 1", start.x, start.y);
         for (const float share : {0.33f, 0.67f, 1.0f}) {
             const Vector2 at = start + way * share;
@@ -107,6 +108,14 @@ public:
     }
 
 private:
+    /// Seconds between the moves of a gesture: two frames of this window as it runs now, and no less than 0.15.
+    float Pause() {
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        _game.RunUntil([&] { return ++frames > 5; });
+        const std::chrono::duration<float> took = std::chrono::steady_clock::now() - start;
+        return std::max(0.15f, 2 * took.count() / 5);
+    }
     /// In the background, so that the game runs on while the hand moves.
     void Mouse(std::string_view actions) {
         const std::string command = fmt::format("xdotool search --name {} {} &", productName, actions);

@@ -64,6 +64,15 @@ TEST_P(MonkeyTest, PlaysTenMinutesAcrossTheLevelsWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(HalfAnHour, MonkeyTest, testing::Range(0, 3));
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer plays some ten times slower, so it plays each zone once; the release build plays every frame rate.
+const auto frameRates = testing::Values(60);
+const auto seeds = testing::Values(1);
+#else
+const auto frameRates = testing::Values(30, 60, 144);
+const auto seeds = testing::Values(1, 2);
+#endif
+
 /// The levels of a zone as they ship, at a frame rate and with a seed.
 class ZoneTest : public testing::TestWithParam<std::tuple<int, int, int>> {};
 
@@ -82,8 +91,7 @@ TEST_P(ZoneTest, AFighterWinsEveryLevelInARow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecondAndSeed, ZoneTest,
-                         testing::Combine(testing::Range(0, ShippedZones().Count()), testing::Values(30, 60, 144),
-                                          testing::Values(1, 2)));
+                         testing::Combine(testing::Range(0, ShippedZones().Count()), frameRates, seeds));
 
 /// The first zone teaches the game, so somebody who plays for fun should get through it at the first try.
 class TutorialZoneTest : public testing::TestWithParam<int> {};
@@ -99,7 +107,7 @@ TEST_P(TutorialZoneTest, ACasualPlayerWinsEveryLevelInARow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TutorialZoneTest, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialZoneTest, seeds);
 
 class ShippedLevelTest : public testing::TestWithParam<ShippedLevel> {};
 

@@ -109,14 +109,14 @@ void SkinProgressView::Show() {
     if (next->previewGraphics) _preview = &PreviewUnder(GetRuntime(), *next->previewGraphics, *graphicParent);
 
     const SkinsConfig& config = _skins->GetSkinsConfig();
-    const float cycle = static_cast<float>(config.levelsBetweenProgressSkins);
-    const float place = static_cast<float>(_levels->GetTotalCompletedLevels() + config.minLevelProgressSkins + 1);
-    const float current = std::fmod(place, cycle);
-    const float previous = std::fmod(place - 1, cycle);
-    const bool complete = static_cast<int>(current) == 0;
+    const std::int64_t cycle = config.levelsBetweenProgressSkins;
+    const std::int64_t place = std::int64_t{_levels->GetTotalCompletedLevels()} + config.minLevelProgressSkins + 1;
+    const auto current = static_cast<float>(place % cycle);
+    const auto previous = static_cast<float>((place - 1) % cycle);
+    const bool complete = CompletesProgressCycle(config, _levels->GetTotalCompletedLevels());
     StopRoutines();
     Start(complete ? After(animTime, &SkinProgressView::ShowBuy) : After(waitTime, &SkinProgressView::Close));
-    Start(Animate(complete ? 1 : current / cycle, previous / cycle));
+    Start(Animate(complete ? 1 : current / static_cast<float>(cycle), previous / static_cast<float>(cycle)));
 }
 
 Routine SkinProgressView::After(float seconds, void (SkinProgressView::*then)()) {
