@@ -59,14 +59,40 @@ void Volume::DropShape() {
 }
 
 void Volume::Note() {
+    _changed = true;
+    NoteTravel();
+}
+
+void Volume::NoteTravel() {
     if (_present && !std::exchange(_noted, true)) _simulation.notedVolumes.push_back(this);
 }
 
+// A body that puts its own transform where it stands, or where it is drawn, leaves its volumes where they are. Their
+// transform is read again before the body is done, so a later change to it is still heard.
+void Volume::OnMoved() {
+    if (_simulation.settling && _simulation.settling == _body &&
+        &_collider.GetTransform() == &_body->Owner().GetTransform())
+        return;
+    Note();
+}
+
 void Volume::Refresh() {
-    const bool moved = Measure();
-    UpdateLeaf();
-    if (!_body && !IsTrigger() && (moved || !_standing || !_standing->getBroadphaseHandle())) Stand();
-    _noted = false;
+    if (!_changed) {
+        if (Follow() && _tree) _tree->Update(_leaf);
+    } else {
+        const bool moved = Measure();
+        UpdateLeaf();
+        if (!_body && !IsTrigger() && (moved || !_standing || !_standing->getBroadphaseHandle())) Stand();
+    }
+    _noted = _changed = false;
+}
+
+// What decides its shape, its layer, its offset and its tree is noted as a change, so only the pose can differ.
+bool Volume::Follow() {
+    const Pose pose = _body->TruePose() * _offset;
+    if (pose == _placement.pose) return false;
+    _placement.Place(pose);
+    return true;
 }
 
 const PlacedShape& Volume::Current() {
