@@ -176,9 +176,7 @@ void Body::Settle(bool onlyDrawn) {
     if (IsDynamic()) {
         const float fraction = _simulation.ShownFraction();
         const Pose pose = _interpolate && fraction < 1 ? _previous.Toward(_pose, fraction) : _pose;
-        _simulation.settling = this;
         _transform.SetPose(pose.position, pose.rotation);
-        _simulation.settling = nullptr;
     } else if (!onlyDrawn) {
         return Absorb();
     }

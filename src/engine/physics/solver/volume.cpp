@@ -42,6 +42,7 @@ void Volume::SetBody(Body* body) {
     Withdraw();
     if (_body) std::erase(_body->volumes, this);
     _body = body;
+    _onBodyObject = _body && &_body->Owner().Object() == &_collider.Object();
     if (_body) _body->volumes.push_back(this);
     Withdraw();
 }
@@ -67,13 +68,11 @@ void Volume::NoteTravel() {
     if (_present && !std::exchange(_noted, true)) _simulation.notedVolumes.push_back(this);
 }
 
-// A body that puts its own transform where it stands, or where it is drawn, leaves its volumes where they are. Their
-// transform is read again before the body is done, so a later change to it is still heard.
+// Bodies that put their transforms where they stand, or where they are drawn, change no volume's shape or offset, and
+// its pose only through its body, which notes it. A volume on its body's own object need not hear of that: the body
+// hears of it too and reads the transform again before the bodies are done, so a later change is still heard.
 void Volume::OnMoved() {
-    if (_simulation.settling && _simulation.settling == _body &&
-        &_collider.GetTransform() == &_body->Owner().GetTransform())
-        return;
-    Note();
+    if (!(_simulation.settling && _onBodyObject)) Note();
 }
 
 void Volume::Refresh() {

@@ -94,6 +94,7 @@ private:
     bool _present = false;
     bool _noted = false;
     bool _changed = false;  ///< more than its body's pose may differ from the last refresh
+    bool _onBodyObject = false;
     bool _arrived = false;  ///< it has not been through a step since it was enabled
 };
 
