@@ -9,7 +9,7 @@ namespace {
 /// Metres within which nothing gains in detail.
 constexpr float nearestDetail = 0.1f;
 /// The most detail that a soft shadow shows.
-constexpr float shadowPixelsPerMetre = 40;
+constexpr float shadowPixelsPerMetre = 16;
 /// How much farther than the coarse level a mesh gives way to the rough one.
 constexpr float roughFarther = 2.5f;
 
