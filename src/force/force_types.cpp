@@ -11,12 +11,13 @@
 #include "force/level/incremental_config.h"
 #include "force/swipe/force_swipe_config.h"
 #include "force/swipe/force_visualization_behaviour.h"
+#include "force/swipe/swipe_stroke.h"
 
 namespace Pevrane {
 
 void RegisterForceTypes(TypeRegistry& types) {
     types.Add<IncrementalConfig>();
-    types.Add<ForceSwipeConfig, ForceVisualizationBehaviour>();
+    types.Add<ForceSwipeConfig, ForceVisualizationBehaviour, SwipeStroke>();
     types.Add<AddSwipeableComponent, AddSwipeResistantComponent, AddForceVisualizationComponent>();
     types.Add<ForceGrabConfig, ForceGrabVisualizationBehaviour>();
     types.Add<Views::AddForceGrabComponent, Views::AddGrabResistantComponent, AddForceGrabVisualizationComponent>();

@@ -32,8 +32,33 @@ protected:
     }
 };
 
+TEST_F(SwipeViewTest, TheStrokeIsDrawnUnderTheFingerWhileItMovesAndFadesWhenItStops) {
+    PlayAndHide();
+    const Picture before = Draw();
+    const Vector2 from = PixelOf({0, 0, 6});
+    Hold(from);
+    EXPECT_EQ(Changed(before, Draw()), 0) << "the finger has not moved yet";
+
+    DragTo(from + up * 0.4f * inch);
+    const Picture moving = Shoot("swipe_stroke");
+    int near = 0, far = 0;
+    for (int y = 0; y < moving.height; ++y) {
+        for (int x = 0; x < moving.width; ++x) {
+            const Color a = before.At(x, y), b = moving.At(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 0.15f) continue;
+            (std::abs(static_cast<float>(x) - from.x) < 0.15f * inch ? near : far) += 1;
+        }
+    }
+    EXPECT_GT(near, 300) << "along the way that the finger went";
+    EXPECT_EQ(far, 0) << "away from it";
+
+    RunSeconds(0.3f);
+    EXPECT_EQ(Changed(before, Draw()), 0) << "the finger has stood still for a while";
+}
+
 TEST_F(SwipeViewTest, TheEffectIsDrawnInTheFirstFrameAfterTheRelease) {
     PlayAndHide();
+    Object("SwipeStroke").SetActive(false);
     Hold(PixelOf({0, 0, 6}));
     DragTo(PixelOf({0, 0, 6}) + up * 0.4f * inch);
     const Picture still = Draw();

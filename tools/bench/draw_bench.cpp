@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <benchmark/benchmark.h>
 
 #include "allocations.h"
@@ -95,6 +97,10 @@ void BusyFrame(benchmark::State& state) {
         allocations += AllocationCount() - before;
     }
     if (runtime.Log().ErrorCount() > 0) state.SkipWithError("errors were reported");
+    // To hold two builds' pictures side by side.
+    if (const char* folder = std::getenv("KELVRIM_BENCH_FRAMES")) {
+        platform.SavePng(std::filesystem::path(folder) / fmt::format("busy-frame-aa{}.png", state.range(0)));
+    }
     state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
     state.counters["drawCalls"] = world.Device().drawCalls;
     state.counters["triangles"] = static_cast<double>(world.Device().triangles);

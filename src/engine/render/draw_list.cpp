@@ -9,7 +9,9 @@ namespace {
 /// Metres within which nothing gains in detail.
 constexpr float nearestDetail = 0.1f;
 /// The most detail that a soft shadow shows.
-constexpr float shadowPixelsPerMetre = 40;
+constexpr float shadowPixelsPerMetre = 16;
+/// How much farther than the coarse level a mesh gives way to the rough one.
+constexpr float roughFarther = 2.5f;
 
 std::array<Vector4, 3> RowsOf(const Matrix4& matrix) {
     const Matrix4 rows = glm::transpose(matrix);
@@ -97,13 +99,16 @@ void DrawList::AddSkinnedMesh(const Renderer& renderer, DrawableModel& model, st
 void DrawList::AddSections(const Renderer& renderer, DrawableModel& model, const Batch& batch, const Instance& instance,
                            Sighting sighting, float coarseBeyond) {
     if (sighting.byCamera) {
-        auto& [geometry, sections] = *model.MeshAt(sighting.distance > coarseBeyond ? Detail::Coarse : Detail::Fine);
+        const Detail detail = sighting.distance > coarseBeyond * roughFarther ? Detail::Rough
+                              : sighting.distance > coarseBeyond              ? Detail::Coarse
+                                                                              : Detail::Fine;
+        auto& [geometry, sections] = *model.MeshAt(detail);
         for (const Mesh::Section& section : sections) {
             Show(renderer, section.slot, WithSection(batch, geometry, section), instance, sighting.distance);
         }
     }
     if (sighting.bySun) {
-        auto& [geometry, sections] = *model.MeshAt(Detail::Coarse);
+        auto& [geometry, sections] = *model.MeshAt(Detail::Rough);
         for (const Mesh::Section& section : sections) {
             CastShadow(renderer, section.slot, WithSection(batch, geometry, section), instance);
         }

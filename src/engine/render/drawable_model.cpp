@@ -18,7 +18,7 @@ Gl::Layout VertexLayout() {
 DrawableModel::DrawableModel(const Model& model, AssetLibrary& assets) {
     for (const Shape& shape : model.shapes) AddPieces(shape);
     for (const Bone& bone : model.Bones()) joints.push_back({bone.name, glm::inverse(bone.bindPose)});
-    for (const Detail detail : {Detail::Fine, Detail::Coarse}) AddLevel(model.BuildMesh(detail, assets));
+    for (const Detail detail : {Detail::Fine, Detail::Coarse, Detail::Rough}) AddLevel(model.BuildMesh(detail, assets));
 }
 
 void DrawableModel::AddPieces(const Shape& shape) {

@@ -28,9 +28,10 @@ public:
 
     DrawableModel(const Model& model, AssetLibrary& assets);
 
-    /// Null for a model of shapes alone.
+    /// Null for a model of shapes alone. A model without so many levels gives its last.
     Level* MeshAt(Detail detail) {
-        return _levels.empty() ? nullptr : &_levels[detail == Detail::Fine ? 0 : _levels.size() - 1];
+        if (_levels.empty()) return nullptr;
+        return &_levels[std::min(static_cast<std::size_t>(detail), _levels.size() - 1)];
     }
 
     std::vector<Piece> pieces;

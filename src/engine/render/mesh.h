@@ -38,7 +38,7 @@ struct Bone {
     Matrix4 bindPose;  ///< from the bone's space to the model's, in the pose in which the mesh was built
 };
 
-/// The coarse level is for what is far away, and for shadows.
-enum class Detail { Fine, Coarse };
+/// The coarse level is for what is far away; the rough one for what is farther still, and for shadows.
+enum class Detail { Fine, Coarse, Rough };
 
 }  // namespace Engine

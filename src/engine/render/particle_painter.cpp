@@ -16,20 +16,26 @@ layout(location = 10) in vec3 up;
 layout(location = 11) in vec4 color;
 uniform mat4 viewProjection;
 out vec2 vCorner;
-flat out int vShape;
 flat out vec4 vColor;
 
 void main() {
     vCorner = corner;
-    vShape = int(centreAndShape.w);
     vColor = color;
     gl_Position = viewProjection * vec4(centreAndShape.xyz + right * corner.x + up * corner.y, 1.0);
 })";
 
-// The cases are in the order of ParticleShape.
+// The shapes are in the order of ParticleShape. Each has a program of its own, since a software renderer works out
+// every case of a branch for every pixel.
+constexpr std::array<std::string_view, 5> shapeCovers = {
+    "(1.0 - radius) / max(0.22, pixel)",
+    "(0.09 - abs(radius - 0.9)) / max(0.05, pixel)",
+    "(1.0 - radius * radius) * 1.3",
+    "(1.0 - max(p.x, p.y)) / pixel",
+    "(1.0 - pow(p.x, 0.6) - pow(p.y, 0.6)) / max(0.08, pixel)",
+};
+
 constexpr std::string_view fragmentShader = R"(
 in vec2 vCorner;
-flat in int vShape;
 flat in vec4 vColor;
 out vec4 result;
 
@@ -37,21 +43,21 @@ void main() {
     vec2 p = abs(vCorner);
     float radius = length(p);
     float pixel = length(fwidth(vCorner));
-    float cover;
-    switch (vShape) {
-        case 0: cover = (1.0 - radius) / max(0.22, pixel); break;
-        case 1: cover = (0.09 - abs(radius - 0.9)) / max(0.05, pixel); break;
-        case 2: cover = (1.0 - radius * radius) * 1.3; break;
-        case 3: cover = (1.0 - max(p.x, p.y)) / pixel; break;
-        default: cover = (1.0 - pow(p.x, 0.6) - pow(p.y, 0.6)) / max(0.08, pixel);
-    }
-    result = vColor * smoothstep(0.0, 1.0, cover);
+    result = vColor * smoothstep(0.0, 1.0, COVER);
 })";
+
+std::vector<Gl::Program> MakePrograms() {
+    std::vector<Gl::Program> programs;
+    for (const std::string_view cover : shapeCovers) {
+        programs.emplace_back(vertexShader, fragmentShader, fmt::format("#define COVER ({})", cover));
+    }
+    return programs;
+}
 
 }  // namespace
 
 ParticlePainter::ParticlePainter()
-    : _program(vertexShader, fragmentShader),
+    : _programs(MakePrograms()),
       _quad(MakeQuad()),
       _layout{sizeof(Sprite),
               {{4, offsetof(Sprite, centre)},
@@ -98,11 +104,17 @@ void ParticlePainter::Paint(Gl::Device& device, const View& view, const Particle
 
     std::ranges::sort(_sprites, std::greater(), &Sprite::depth);
     _buffer.Fill(_sprites);
-    _quad.SetInstances(_buffer, _layout, 0);
-    _program.Use();
-    _program.Set("viewProjection", view.viewProjection);
     device.Apply({.blend = Blend::Premultiplied, .depthTest = DepthTest::Nearer});
-    device.Draw(_quad, 0, quadIndexCount, _sprites.size());
+    // The farthest still come first: a change of shape only starts another call.
+    for (std::size_t first = 0, end = 0; first < _sprites.size(); first = end) {
+        const float shape = _sprites[first].shape;
+        while (end < _sprites.size() && _sprites[end].shape == shape) ++end;
+        const Gl::Program& program = _programs.at(static_cast<std::size_t>(shape));
+        program.Use();
+        program.Set("viewProjection", view.viewProjection);
+        _quad.SetInstances(_buffer, _layout, first);
+        device.Draw(_quad, 0, quadIndexCount, end - first);
+    }
 }
 
 }  // namespace Engine

@@ -9,7 +9,7 @@ class Environment;
 class ParticleWorld;
 struct ParticleSprite;
 
-/// Draws all particles in the world with one call, the farthest first.
+/// Draws all particles in the world, the farthest first, with a call for each run of one shape.
 class ParticlePainter {
 public:
     ParticlePainter();
@@ -28,7 +28,7 @@ private:
 
     static Sprite Face(const ParticleSprite& particle, const View& view);
 
-    Gl::Program _program;
+    std::vector<Gl::Program> _programs;  ///< by shape
     Gl::Geometry _quad;
     Gl::Layout _layout;
     Gl::Buffer _buffer;

@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-constexpr int shadowMapSide = 2048;
+constexpr int shadowMapSide = 1024;
 /// Metres toward and away from the sun within which things cast shadows.
 constexpr float shadowReach = 60;
 /// Texels by which a surface is lifted along its normal, so that it does not shade itself.

@@ -5,6 +5,21 @@
 namespace Engine {
 namespace {
 
+// Shared by both stages. The shade grows in step with how far a surface faces up, so a colour that is the same over a
+// triangle is shaded for each vertex alone.
+constexpr std::string_view shading = R"(
+uniform vec3 shadeAbove;
+uniform vec3 shadeBelow;
+
+// Pale surfaces take the colour of the sky's light. Saturated ones deepen in their own hue, or yellow turns muddy.
+vec3 Shade(vec3 color, float upward) {
+    float most = max(max(color.r, color.g), max(color.b, 0.001));
+    float saturation = 1.0 - min(min(color.r, color.g), color.b) / most;
+    vec3 rich = mix(0.76, 0.9, upward) * mix(vec3(1.0), color / most, 0.55);
+    return mix(mix(shadeBelow, shadeAbove, upward), rich, smoothstep(0.1, 0.45, saturation));
+}
+)";
+
 constexpr std::string_view vertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -36,6 +51,10 @@ out vec3 vToEye;
 out vec4 vColor;
 out vec3 vInShadowMap;
 flat out vec3 vFinish;
+#if !TEXTURED
+out vec3 vShadeBelow;  // of a surface that faces down
+out vec3 vShadeRise;   // what it gains as it turns up
+#endif
 #endif
 #if TEXTURED
 out vec3 vMapPoint;
@@ -80,6 +99,10 @@ void main() {
 #endif
     vToEye = eye - world;
     vFinish = finish.xzw;
+#if !TEXTURED
+    vShadeBelow = Shade(vColor.rgb, 0.0);
+    vShadeRise = Shade(vColor.rgb, 1.0) - vShadeBelow;
+#endif
     vInShadowMap = (toShadowMap * vec4(world + worldNormal * shadowOffset, 1.0)).xyz;
 #endif
 
@@ -99,12 +122,14 @@ in vec3 vToEye;
 in vec4 vColor;
 in vec3 vInShadowMap;
 flat in vec3 vFinish;  // gloss, glow, fog
+#if !TEXTURED
+in vec3 vShadeBelow;
+in vec3 vShadeRise;
+#endif
 out vec4 result;
 
 uniform vec3 toSun;
 uniform vec3 sunColor;
-uniform vec3 shadeAbove;
-uniform vec3 shadeBelow;
 uniform vec3 fogColor;
 uniform vec2 fogRange;  // its start, and one over its length
 uniform float leastAlpha;
@@ -147,14 +172,6 @@ float Sunlight() {
     return mix(1.0, light / 16.0, within * shadowStrength);
 }
 
-// Pale surfaces take the colour of the sky's light. Saturated ones deepen in their own hue, or yellow turns muddy.
-vec3 Shade(vec3 color, float upward) {
-    float most = max(max(color.r, color.g), max(color.b, 0.001));
-    float saturation = 1.0 - min(min(color.r, color.g), color.b) / most;
-    vec3 rich = mix(0.76, 0.9, upward) * mix(vec3(1.0), color / most, 0.55);
-    return mix(mix(shadeBelow, shadeAbove, upward), rich, smoothstep(0.1, 0.45, saturation));
-}
-
 void main() {
     vec4 base = vColor;
 #if TEXTURED
@@ -165,11 +182,24 @@ void main() {
     vec3 n = normalize(vNormalAndRim.xyz);
     float light = smoothstep(-0.1, 0.8, dot(n, toSun)) * Sunlight();
 
-    vec3 color = base.rgb * mix(Shade(base.rgb, n.y * 0.5 + 0.5), sunColor, light);
+    float upward = n.y * 0.5 + 0.5;
+#if TEXTURED
+    vec3 shade = Shade(base.rgb, upward);
+#else
+    vec3 shade = vShadeBelow + vShadeRise * upward;
+#endif
+    vec3 color = base.rgb * mix(shade, sunColor, light);
     float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
     // On a sliver of a multisampled triangle the strength can come out far beyond its range.
     color = mix(color, base.rgb * 0.5 + 0.6, clamp(vNormalAndRim.w * edge * edge * edge, 0.0, 0.7));
-    color += vFinish.x * light * pow(max(dot(n, normalize(toSun + toEye)), 0.0), 40.0);
+    // The 40th power, by squaring: a software renderer spends far more on pow.
+    float h = max(dot(n, normalize(toSun + toEye)), 0.0);
+    float h8 = h * h;
+    h8 *= h8;
+    h8 *= h8;
+    float h32 = h8 * h8;
+    h32 *= h32;
+    color += vFinish.x * light * h32 * h8;
     color = mix(color, base.rgb, vFinish.y);
     color = mix(color, fogColor, clamp((range - fogRange.x) * fogRange.y, 0.0, 1.0) * vFinish.z);
     result = vec4(color, max(base.a, leastAlpha));
@@ -185,9 +215,9 @@ const Gl::Program& SurfacePrograms::Use(Deformation deformation, Output output) 
     }
     const std::string prelude = fmt::format(
         "#define SHAPE {:d}\n#define SKIN {:d}\n#define COLOR {:d}\n#define TEXTURED {:d}\n"
-        "#define BONE_ROWS_PER_LINE {}",
+        "#define BONE_ROWS_PER_LINE {}\n{}",
         deformation == Deformation::Shape, deformation == Deformation::Skin, output != Output::Depth,
-        output == Output::TexturedColor, DrawList::boneRowsPerLine);
+        output == Output::TexturedColor, DrawList::boneRowsPerLine, shading);
     program.emplace(vertexShader, output == Output::Depth ? depthShader : colorShader, prelude).Use();
     program->Set("picture", TextureUnit);
     program->Set("shadowMap", ShadowUnit);

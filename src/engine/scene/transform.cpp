@@ -44,9 +44,18 @@ void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(Normalized(_parent ? Inverse(_parent->Rotation()) * rotation : rotation));
 }
 
+// Both parts are worked out as SetPosition and SetRotation would, with one look at the parent.
 void Transform::SetPose(Vector3 position, Quaternion rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    if (_parent) {
+        const Pose& above = _parent->World();
+        const Quaternion inverse = Inverse(above.rotation);
+        _local.position = Unscaled(inverse * (position - above.position), above.scale, {});
+        _local.rotation = Normalized(inverse * rotation);
+    } else {
+        _local.position = position;
+        _local.rotation = Normalized(rotation);
+    }
+    Moved();
 }
 
 void Transform::LookAt(Vector3 target, Vector3 up) {

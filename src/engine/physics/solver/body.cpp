@@ -11,7 +11,7 @@ constexpr float rotationNoise = 0.00001f;
 
 }  // namespace
 
-Body::Body(Rigidbody& owner) : _owner(owner), _simulation(Simulation::Of(owner)) {
+Body::Body(Rigidbody& owner) : _owner(owner), _simulation(Simulation::Of(owner)), _transform(owner.GetTransform()) {
     _solverBody.setUserPointer(this);
 }
 
@@ -25,6 +25,8 @@ Body* Body::Above(const SceneObject* object) {
 
 void Body::Enter() {
     _present = _jumped = true;
+    _dynamic = !_owner._kinematic;
+    _interpolate = _owner._interpolate;
     _shown = TransformPose();
     if (_shown.IsFinite()) {
         _pose = _shown;
@@ -34,7 +36,7 @@ void Body::Enter() {
     _previous = _pose;
     _smoothing = {};
     _simulation.bodies.push_back(this);
-    _owner.GetTransform().AddWatcher(*this);
+    _transform.AddWatcher(*this);
     RelinkAllBelow();
 }
 
@@ -42,7 +44,7 @@ void Body::Leave() {
     Withdraw();
     _present = _noted = false;
     linear = angular = {};
-    _owner.GetTransform().RemoveWatcher(*this);
+    _transform.RemoveWatcher(*this);
     std::erase(_simulation.bodies, this);
     std::erase(_simulation.notedBodies, this);
     RelinkAllBelow();
@@ -78,13 +80,14 @@ void Body::RelinkAllBelow() {
 void Body::SwitchKinematic() {
     _simulation.AbsorbMoves();
     _owner._kinematic = !_owner._kinematic;
+    _dynamic = !_owner._kinematic;
     linear = angular = {};
     if (!_present) return;
     _previous = _pose;
     _smoothing = {};
     RelinkAllBelow();
     if (_shown == _pose) return;
-    _owner.GetTransform().SetPose(_pose.position, _pose.rotation);
+    _transform.SetPose(_pose.position, _pose.rotation);
     Spread();
 }
 
@@ -105,10 +108,10 @@ Vector3 Body::CentreOfMass() {
 void Body::Put(Vector3 position, Way way) {
     _simulation.AbsorbMoves();
     SetTruePose({position, _pose.rotation});
-    _owner.GetTransform().SetPosition(position);
+    _transform.SetPosition(position);
     if (way == Way::Jump || !_simulation.InStep()) {
         _previous.position = position;
-        _smoothing.SkipPosition(_owner.GetTransform());
+        _smoothing.SkipPosition(_transform);
     }
     _jumped |= way == Way::Jump;
     Spread();
@@ -117,10 +120,10 @@ void Body::Put(Vector3 position, Way way) {
 void Body::Turn(Quaternion rotation, Way way) {
     _simulation.AbsorbMoves();
     SetTruePose({_pose.position, rotation});
-    _owner.GetTransform().SetRotation(rotation);
+    _transform.SetRotation(rotation);
     if (way == Way::Jump || !_simulation.InStep()) {
         _previous.rotation = rotation;
-        _smoothing.SkipRotation(_owner.GetTransform());
+        _smoothing.SkipRotation(_transform);
     }
     // A dynamic body that is only turned, as a projectile is in every step, keeps the way that it has come.
     _jumped |= way == Way::Jump && !IsDynamic();
@@ -138,7 +141,7 @@ void Body::Note() {
 }
 
 Pose Body::TransformPose() const {
-    const Transform& transform = _owner.GetTransform();
+    const Transform& transform = _transform;
     return {transform.Position(), transform.Rotation()};
 }
 
@@ -146,7 +149,7 @@ void Body::SetTruePose(const Pose& pose) {
     if (pose == _pose) return;
     _pose = pose;
     _displaced = true;
-    for (Volume* volume : volumes) volume->Note();
+    for (Volume* volume : volumes) volume->NoteTravel();
 }
 
 void Body::Absorb() {
@@ -172,8 +175,8 @@ void Body::Settle(bool onlyDrawn) {
     if (!_noted) return;
     if (IsDynamic()) {
         const float fraction = _simulation.ShownFraction();
-        const Pose pose = _owner._interpolate && fraction < 1 ? _previous.Toward(_pose, fraction) : _pose;
-        _owner.GetTransform().SetPose(pose.position, pose.rotation);
+        const Pose pose = _interpolate && fraction < 1 ? _previous.Toward(_pose, fraction) : _pose;
+        _transform.SetPose(pose.position, pose.rotation);
     } else if (!onlyDrawn) {
         return Absorb();
     }
@@ -182,13 +185,13 @@ void Body::Settle(bool onlyDrawn) {
 }
 
 void Body::ShowTruePose() {
-    if (!IsDynamic()) return _smoothing.BeginStep(_owner.GetTransform());
-    if (std::exchange(_previous, _pose) != _pose && _owner._interpolate) Note();
+    if (!IsDynamic()) return _smoothing.BeginStep(_transform);
+    if (std::exchange(_previous, _pose) != _pose && _interpolate) Note();
 }
 
 void Body::ShowBetweenSteps(float fraction) {
-    if (!_owner._interpolate) return;
-    if (!IsDynamic()) return _smoothing.Show(_owner.GetTransform(), fraction, _simulation.LongestMove());
+    if (!_interpolate) return;
+    if (!IsDynamic()) return _smoothing.Show(_transform, fraction, _simulation.LongestMove());
     if (_previous != _pose) Note();
 }
 

@@ -69,7 +69,7 @@ public:
 
     Rigidbody& Owner() const { return _owner; }
     bool IsPresent() const { return _present; }
-    bool IsDynamic() const { return !_owner._kinematic; }
+    bool IsDynamic() const { return _present ? _dynamic : !_owner._kinematic; }
     bool IsSleeping() const;
     bool HasJumped() const { return _jumped || Carrier()._jumped; }
     /// Whether the solver has anything to do about its contacts with what cannot be pushed.
@@ -112,6 +112,12 @@ private:
 
     Rigidbody& _owner;
     Simulation& _simulation;
+    // What every pass over the bodies reads, kept here so that it does not have to visit the component.
+    Transform& _transform;
+    bool _present = false;
+    bool _noted = false;
+    bool _dynamic = false;      ///< of the owner, while present
+    bool _interpolate = false;  ///< of the owner, while present
     Body* _parent = nullptr;
     Pose _pose;
     Pose _shown;     ///< the transform's, when it was last looked at
@@ -119,9 +125,7 @@ private:
     Pose _rest;      ///< where it was when it last moved by more than a twitch
     Smoothing _smoothing;
     Vector3 _centre;
-    Vector3 _travel;  ///< how the solver moved it in the last step
-    bool _present = false;
-    bool _noted = false;
+    Vector3 _travel;          ///< how the solver moved it in the last step
     bool _displaced = false;  ///< the solver does not know the true pose yet
     bool _jumped = false;
     bool _shifting = false;  ///< its colliders move about on it

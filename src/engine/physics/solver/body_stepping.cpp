@@ -77,7 +77,7 @@ bool Body::IsSleeping() const {
 }
 
 Vector3 Body::LocalCentreOfMass() const {
-    if (_owner._centreOfMass) return *_owner._centreOfMass * _owner.GetTransform().Scale();
+    if (_owner._centreOfMass) return *_owner._centreOfMass * _transform.Scale();
     Vector3 centre;
     float total = 0;
     for (const Volume* volume : volumes) {

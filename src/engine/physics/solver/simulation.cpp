@@ -95,7 +95,9 @@ void Simulation::AbsorbMoves() {
 
 // Settling a body notes those below it, so the list grows while it is worked off.
 void Simulation::SettleMoves(bool onlyDrawn) {
+    settling = true;
     for (std::size_t i = 0; i < notedBodies.size(); ++i) notedBodies[i]->Settle(onlyDrawn);
+    settling = false;
     notedBodies.clear();
 }
 

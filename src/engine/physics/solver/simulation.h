@@ -52,6 +52,8 @@ public:
     // Those that may have changed.
     std::vector<Body*> notedBodies;
     std::vector<Volume*> notedVolumes;
+    /// Whether bodies are putting their transforms where they are to be drawn or where the step has left them.
+    bool settling = false;
 
 private:
     struct Break {

@@ -42,6 +42,7 @@ void Volume::SetBody(Body* body) {
     Withdraw();
     if (_body) std::erase(_body->volumes, this);
     _body = body;
+    _onBodyObject = _body && &_body->Owner().Object() == &_collider.Object();
     if (_body) _body->volumes.push_back(this);
     Withdraw();
 }
@@ -59,14 +60,38 @@ void Volume::DropShape() {
 }
 
 void Volume::Note() {
+    _changed = true;
+    NoteTravel();
+}
+
+void Volume::NoteTravel() {
     if (_present && !std::exchange(_noted, true)) _simulation.notedVolumes.push_back(this);
 }
 
+// Bodies that put their transforms where they stand, or where they are drawn, change no volume's shape or offset, and
+// its pose only through its body, which notes it. A volume on its body's own object need not hear of that: the body
+// hears of it too and reads the transform again before the bodies are done, so a later change is still heard.
+void Volume::OnMoved() {
+    if (!(_simulation.settling && _onBodyObject)) Note();
+}
+
 void Volume::Refresh() {
-    const bool moved = Measure();
-    UpdateLeaf();
-    if (!_body && !IsTrigger() && (moved || !_standing || !_standing->getBroadphaseHandle())) Stand();
-    _noted = false;
+    if (!_changed) {
+        if (Follow() && _tree) _tree->Update(_leaf);
+    } else {
+        const bool moved = Measure();
+        UpdateLeaf();
+        if (!_body && !IsTrigger() && (moved || !_standing || !_standing->getBroadphaseHandle())) Stand();
+    }
+    _noted = _changed = false;
+}
+
+// What decides its shape, its layer, its offset and its tree is noted as a change, so only the pose can differ.
+bool Volume::Follow() {
+    const Pose pose = _body->TruePose() * _offset;
+    if (pose == _placement.pose) return false;
+    _placement.Place(pose);
+    return true;
 }
 
 const PlacedShape& Volume::Current() {

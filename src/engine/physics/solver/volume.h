@@ -30,6 +30,8 @@ public:
     void Withdraw();
     void DropShape();
     void Note();
+    /// Only its body has moved: nothing of its own has changed.
+    void NoteTravel();
     void Refresh();
 
     /// Up to date, even when the collider is not live.
@@ -62,11 +64,13 @@ public:
     int childIndex = 0;
 
 private:
-    void OnMoved() override { Note(); }
+    void OnMoved() override;
     bool IsApartFrom(const Volume& other) const;
     void SetBody(Body* body);
     /// Reads the transform and gives whether the placement changed.
     bool Measure();
+    /// Goes along with its body, and gives whether it moved.
+    bool Follow();
     void UpdateShape(Vector3 scale);
     Pose MeasureOffset() const;
     void UpdateLeaf();
@@ -89,6 +93,8 @@ private:
     bool _convex = false;
     bool _present = false;
     bool _noted = false;
+    bool _changed = false;  ///< more than its body's pose may differ from the last refresh
+    bool _onBodyObject = false;
     bool _arrived = false;  ///< it has not been through a step since it was enabled
 };
 

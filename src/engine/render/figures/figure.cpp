@@ -14,6 +14,8 @@ namespace {
 /// Raise it with any change to how a skin is made, so that baked ones are made again.
 constexpr int skinRevision = 1;
 constexpr double mostCells = 5e6;
+/// The rough level's cells, against the coarse one's. A figure's shadow and a figure far off show no more than that.
+constexpr float roughCells = 2;
 
 using Turns = std::map<std::string, Quaternion>;
 
@@ -74,6 +76,15 @@ void MapTextureByHeight(Mesh& mesh) {
     }
 }
 
+float CellAt(const FigureSurface& surface, Detail detail) {
+    switch (detail) {
+        case Detail::Fine: return surface.cell.x;
+        case Detail::Coarse: return surface.cell.y;
+        case Detail::Rough: return surface.cell.y * roughCells;
+    }
+    return surface.cell.y;
+}
+
 Mesh MakeMesh(std::span<const FigureSurface> surfaces, std::span<const Bone> bones, Detail detail) {
     Mesh mesh;
     for (const FigureSurface& surface : surfaces) {
@@ -82,7 +93,7 @@ Mesh MakeMesh(std::span<const FigureSurface> surfaces, std::span<const Bone> bon
         if (mesh.sections.empty() || mesh.sections.back().slot != surface.slot) {
             mesh.sections.push_back({static_cast<int>(mesh.indices.size()), 0, surface.slot});
         }
-        AddSkin(mesh, flesh, detail == Detail::Fine ? surface.cell.x : surface.cell.y);
+        AddSkin(mesh, flesh, CellAt(surface, detail));
         for (Vertex& vertex : std::span(mesh.vertices).subspan(firstVertex)) flesh.Attach(vertex, surface.softness);
         mesh.sections.back().count = static_cast<int>(mesh.indices.size()) - mesh.sections.back().first;
     }
