@@ -8,12 +8,13 @@
 #include "support/game_test.h"
 #include "support/shipped_levels.h"
 #include "tutorial/play_video_tutorial.h"
+#include "tutorial/tutorial_steps.h"
 #include "ui/widgets/button_effects.h"
 
 namespace Pevrane {
 namespace {
 
-class ShippedLevelTest : public GameTest, public testing::WithParamInterface<ShippedLevel> {
+class PlayingTest : public GameTest {
 protected:
     /// Kills what a player could who has no prop left, and breaks the walls that a swipe could.
     void RemoveWhatIsWithinReach() {
@@ -38,6 +39,8 @@ protected:
     }
 };
 
+class ShippedLevelTest : public PlayingTest, public testing::WithParamInterface<ShippedLevel> {};
+
 // A lucky throw hides a runner that is stuck or a shooter that stands too far off, so this throws nothing.
 TEST_P(ShippedLevelTest, EveryEnemyComesWithinReachByItself) {
     Config<PlayerConfig>().isPlayerImmortal = true;
@@ -57,6 +60,67 @@ TEST_P(ShippedLevelTest, EveryEnemyComesWithinReachByItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, testing::ValuesIn(ShippedZones().Levels()), Engine::LevelName);
+
+/// The canyon's last fight teaches the bazooka.
+class BazookaStep : public PlayingTest {
+protected:
+    void SetUp() override {
+        Config<PlayerConfig>().isPlayerImmortal = true;
+        BootWithZones();
+        Command("LoadStage 0 2");
+        ASSERT_TRUE(RunUntil([&] { return !Service<LevelService>().IsLoading(); }));
+        StartPlay();
+    }
+
+    bool InTheStep() { return Game().hasTutorial() && Game().tutorial().state == TutorialState::EnemyBazooka; }
+    bool HintShows() {
+        const auto hints = Object("Rockets").FindAllInChildren<TutorialStep>(Inactive::Include);
+        return std::ranges::any_of(hints, [](const TutorialStep* hint) { return hint->Object().IsActive(); });
+    }
+    float Along() { return PositionOf("Player").z; }
+    GameEntity& Bazooka() {
+        for (GameEntity& enemy : Game().GetGroup(GameMatcher::Enemy)) {
+            const SceneObject* object = &enemy.transform().instance->Object();
+            while (object && object->Name() != "Rockets") object = object->Parent();
+            if (object) return enemy;
+        }
+        throw std::runtime_error("the canyon has no bazooka");
+    }
+};
+
+TEST_F(BazookaStep, ShowsItsHintAtItsFightUntilTheBazookaFalls) {
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            RemoveWhatIsWithinReach();
+            return InTheStep();
+        },
+        120));
+    EXPECT_TRUE(HintShows());
+    EXPECT_NEAR(Along(), 87.2f, 1);
+
+    // The fighters' rule above fells the bazooka once it takes aim, as its own rocket would.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            RemoveWhatIsWithinReach();
+            return !InTheStep();
+        },
+        30));
+    EXPECT_EQ(Game().tutorial().state, TutorialState::Done);
+    EXPECT_FALSE(HintShows());
+    EXPECT_LT(Along(), 88.5f) << "the step should end at the kill, not further on";
+}
+
+TEST_F(BazookaStep, EndsPastItsFightForAPlayerWhoFelledTheBazookaBeforeIt) {
+    Bazooka().isDead(true);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            RemoveWhatIsWithinReach();
+            return Along() > 90.5f || State() == GameState::GameOver;
+        },
+        120));
+    EXPECT_EQ(Game().tutorial().state, TutorialState::Done);
+    EXPECT_FALSE(HintShows());
+}
 
 /// What the game holds once a level has loaded and stood for a second.
 struct Holdings {

@@ -1,6 +1,8 @@
 #include "common/localization/localization_service.h"
 #include "common/localization/localize_label.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "publisher/local/local_publisher.h"
 #include "support/game_test.h"
 #include "ui/levels/zone_progress.h"
@@ -23,13 +25,14 @@ protected:
         RunSeconds(1);
     }
 
-    static bool IsVisible(const Graphic& graphic) {
-        for (const SceneObject* object = &graphic.Object(); object; object = object->Parent()) {
+    static bool IsShown(const SceneObject& shown) {
+        for (const SceneObject* object = &shown; object; object = object->Parent()) {
             const auto* group = object->Find<CanvasGroup>();
             if (group && group->Alpha() == 0) return false;
         }
-        return graphic.IsLive();
+        return shown.IsActive();
     }
+    static bool IsVisible(const Graphic& graphic) { return IsShown(graphic.Object()) && graphic.IsLive(); }
     std::vector<Label*> VisibleLabels(std::string_view under = "Interface") {
         std::vector<Label*> labels = Object(under).FindAllInChildren<Label>();
         std::erase_if(labels, [](const Label* label) { return !IsVisible(*label); });
@@ -199,6 +202,38 @@ TEST_F(Screens, TheZoneProgressNumbersItsLevelsAndMarksTheLastFromTheSecondZoneO
     StartPlay();
     // Past the first zone, play begins with a reminder of the three powers.
     EXPECT_THAT(Words(), ElementsAre("GLISSE, SAISIS, DÉCHAÎNE-TOI !", "NIVEAU 6"));
+}
+
+/// Where an area of an object on a screen canvas lies on the screen, as the box round its corners.
+Rect OnScreen(const SceneObject& object, const Rect& area) {
+    Rect box{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (const Vector2& corner :
+         {area.min, area.max, Vector2(area.min.x, area.max.y), Vector2(area.max.x, area.min.y)}) {
+        const Vector3 pixel = object.GetTransform().PointToWorld({corner, 0});
+        box = {glm::min(box.min, Vector2(pixel)), glm::max(box.max, Vector2(pixel))};
+    }
+    return box;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(Screens, NoButtonOfTheMenuCoversALetterOfTheTitle) {
+    BootToMenu();
+    std::vector<Label*> title = Object("MainMenu").FindAllInChildren<Label>();
+    std::erase_if(title, [](const Label* label) { return label->Object().Parent()->Name() != "Title"; });
+    ASSERT_FALSE(title.empty());
+    for (const Button* button : Object("MainMenu").FindAllInChildren<Button>()) {
+        if (!IsShown(button->Object())) continue;
+        const Rect covered = OnScreen(button->Object(), AreaOf(button->Object()));
+        for (Label* label : title) {
+            for (const PlacedGlyph& glyph : label->Layout().Glyphs()) {
+                EXPECT_FALSE(Overlap(OnScreen(label->Object(), label->Layout().CellOf(glyph)), covered))
+                    << button->Object().Path() << " covers letter " << glyph.character << " of " << label->Text();
+            }
+        }
+    }
 }
 
 TEST_F(Screens, EveryLocalizedLabelNamesAText) {
