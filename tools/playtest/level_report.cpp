@@ -2,6 +2,7 @@
 
 #include "core/state/game_state.h"
 #include "engine/physics/physics_world.h"
+#include "engine/tasks/clock.h"
 #include "session/resident_memory.h"
 
 namespace Pevrane {
@@ -16,6 +17,19 @@ void LevelReport::Watch(Session& session) {
     game.GetGroup(GameMatcher::Dead).OnEntityAdded(this, [this](GameEntity& dead) {
         _kills += !_finished && (dead.isEnemy() || dead.hasEnemyGroupId());
         _hostagesLost += !_finished && dead.isHostage();
+    });
+    // A boss's fight lasts from its attack to its death.
+    const Clock& clock = session.GetRuntime().Time();
+    game.GetGroup(GameMatcher::AllOf(GameMatcher::Boss, GameMatcher::Aggro))
+        .OnEntityAdded(this, [this, &clock](GameEntity&) {
+            if (_bossAggro < 0) _bossAggro = clock.Now();
+        });
+    game.GetGroup(GameMatcher::AllOf(GameMatcher::Boss, GameMatcher::Dead))
+        .OnEntityAdded(this, [this, &clock](GameEntity&) {
+            if (!_finished && _bossAggro >= 0) _bossFight = clock.Now() - _bossAggro;
+        });
+    session.GetContexts().meta.GetGroup(MetaMatcher::ReviveRequest).OnEntityAdded(this, [this](MetaEntity&) {
+        _revives += !_finished;
     });
     game.GetGroup(GameMatcher::Rescued).OnEntityAdded(this, [this](GameEntity&) { _rescues += !_finished; });
     game.GetGroup(GameMatcher::DamageTimestamp).OnEntityAdded(this, [this](GameEntity&) { _hits += !_finished; });
@@ -52,10 +66,10 @@ void LevelReport::HashStep(Session& session) {
 std::string LevelReport::ToJson(int errors) const {
     return fmt::format(
         R"({{"zone":{},"level":{},"result":"{}","seconds":{:.2f},"kills":{},"hits":{},"frenzies":{},)"
-        R"("holds":{},"explosions":{},"rescues":{},"hostagesLost":{},"coins":{},"errors":{},"hash":"{:016x}",)"
-        R"("rssKb":{}}})",
+        R"("holds":{},"explosions":{},"rescues":{},"hostagesLost":{},"revives":{},"bossFight":{:.2f},"coins":{},)"
+        R"("errors":{},"hash":"{:016x}","rssKb":{}}})",
         _zone, _level, _result, _seconds, _kills, _hits, _frenzies, _holds, _explosions, _rescues, _hostagesLost,
-        _coins, errors, _hash.Value(), _residentKilobytes);
+        _revives, _bossFight, _coins, errors, _hash.Value(), _residentKilobytes);
 }
 
 }  // namespace Pevrane

@@ -30,6 +30,9 @@ private:
     int _rescues = 0;
     int _hostagesLost = 0;
     int _explosions = 0;
+    int _revives = 0;
+    float _bossAggro = -1;  ///< scaled seconds, while the boss fights
+    float _bossFight = 0;   ///< scaled seconds from its attack to its death
     Checksum _hash;
     bool _finished = false;
     std::string _result;
