@@ -51,6 +51,7 @@ void SkinCheatMenuList::Init(const SkinsConfig& config, SkinService& service) {
 void SkinCheatMenuList::OnCreate() {
     for (const Ref<Pevrane::Skin>& skin : _config->skins) {
         SceneObject& copy = GetRuntime().Scenes().Instantiate(prototype->Object(), {.parent = &GetTransform()});
+        copy.SetName(skin->Name());
         SkinCheatMenuButton& button = copy.Get<SkinCheatMenuButton>();
         button.Init(skin, *this);
         button.Refresh(_service->IsCurrent(skin.Get()));
