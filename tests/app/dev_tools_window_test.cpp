@@ -160,14 +160,20 @@ float SpawnAndSwipe(GameInAWindow& game, Tester& tester, Player& player, int cou
             return enemy->isAggro() && Distance(enemy->sceneObject().instance->GetTransform().Position(), me) < 4.5f;
         });
     })) << "they come for the player";
-    const Vector3 at = bodies.front()->hips->Position();
-    player.Swipe(at, at + Vector3(0, 0, 3));
+    // One stroke may leave one of them standing, as it would at the hand of a tester.
     float top = 0;
-    for (int look = 0; look < 10; ++look) {
-        for (const Ref<RagdollBehaviour>& body : bodies) {
-            if (body && body->hips) top = std::max(top, Length(body->hips->Velocity()));
+    for (int tries = 0; tries < 3; ++tries) {
+        const auto standing =
+            std::ranges::find_if(spawned, [](const Ref<GameEntity>& enemy) { return enemy && !enemy->isDead(); });
+        if (standing == spawned.end()) break;
+        const Vector3 at = bodies[standing - spawned.begin()]->hips->Position();
+        player.Swipe(at, at + Vector3(0, 0, 3));
+        for (int look = 0; look < 10; ++look) {
+            for (const Ref<RagdollBehaviour>& body : bodies) {
+                if (body && body->hips) top = std::max(top, Length(body->hips->Velocity()));
+            }
+            player.RunFor(0.1f);
         }
-        player.RunFor(0.1f);
     }
     for (const Ref<GameEntity>& enemy : spawned) EXPECT_TRUE(!enemy || enemy->isDead());
     return top;

@@ -162,6 +162,10 @@ TEST_F(CheatMenuTest, OpensShowingTheColoursOnScreenAndPaintsNothingBySo) {
     EXPECT_EQ(Widget<InputField>("Scenery/Ground/Field").Text(), HexText(groundMaterial->color));
     EXPECT_EQ(Widget<Image>("Scenery/Ground/Swatch").GetColor(), groundMaterial->color.WithAlpha(1));
     EXPECT_EQ(ground.front()->SharedMaterial(), groundMaterial) << "showing a colour applies nothing";
+    const std::vector<Renderer*> walls = RenderersOnLayers(Marketing().wallsLayers);
+    ASSERT_FALSE(walls.empty());
+    EXPECT_EQ(Widget<InputField>("Scenery/Walls/Field").Text(), HexText(walls.front()->SharedMaterial(1)->color))
+        << "a rail's body, in the track's second slot, and not its trim";
     EXPECT_EQ(Widget<InputField>("Scenery/Fog/Field").Text(), HexText(environment.fogColor));
     EXPECT_EQ(Widget<InputField>("Scenery/FogDistances/Start").Text(), fmt::format("{:g}", environment.fogStart));
     EXPECT_EQ(Widget<InputField>("Sky/Background/Field").Text(), HexText(Camera::Main(GetRuntime())->backgroundColor));

@@ -10,6 +10,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shape.h"
 #include "force/frenzy/frenzy_views.h"
 #include "force/grab/force_grab_visualization_behaviour.h"
 #include "force/swipe/force_visualization_behaviour.h"
@@ -47,12 +48,15 @@ void ShowWhenOpened(Panel& panel) {
     }
 }
 
-/// The colour that the first of the renderers draws with, or `otherwise` when they draw the model's own colours.
+/// The colour of the first renderer's first shape, which a model lists first: a floor's tiles rather than the slab
+/// below them, and a rail's body rather than its trim. `otherwise` when it draws the model's own colours.
 template <class Renderers>
 Color DrawnColor(const Renderers& renderers, Color otherwise) {
     for (const Renderer* renderer : renderers) {
         if (!renderer || !renderer->IsEnabled()) continue;
-        const Ref<Material> material = renderer->SharedMaterial();
+        const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
+        const bool shaped = mesh && mesh->model && !mesh->model->shapes.empty();
+        const Ref<Material> material = renderer->SharedMaterial(shaped ? mesh->model->shapes.front().slot : 0);
         return material ? material->color : otherwise;
     }
     return otherwise;
