@@ -5,6 +5,7 @@
 #include "dev_tools/cheat_menu/colour_panels.h"
 #include "dev_tools/cheat_menu/level_panels.h"
 #include "dev_tools/cheat_menu/marketing_config.h"
+#include "dev_tools/cheat_menu/skin_list.h"
 #include "dev_tools/cheat_menu/switch_panels.h"
 #include "dev_tools/console/console_commands.h"
 #include "dev_tools/console/debug_cohort_button.h"
@@ -18,6 +19,7 @@ void RegisterDevToolsTypes(TypeRegistry& types) {
     types.Add<CheatMenuEnviroColors, CheatMenuFogColor, CheatMenuGameplayColors, CheatMenuSkyboxColor>();
     types.Add<CheatMenuHideCanvasGroup, CheatMenuHideHands, CheatMenuHideJoy, CheatMenuSound>();
     types.Add<CheatMenuLoadLevel, CheatMenuSpawnEnemy>();
+    types.Add<CheatMenu::SkinCheatMenuList, CheatMenu::SkinCheatMenuButton>();
 }
 
 }  // namespace Pevrane

@@ -3,8 +3,10 @@
 #include "core/input/surface_detectors.h"
 #include "core/levels/level_service.h"
 #include "core/time/pause_service.h"
+#include "dev_tools/cheat_menu/cheat_menu_numbers.h"
 #include "dev_tools/cheat_menu/cheat_menu_view.h"
 #include "dev_tools/cheat_menu/marketing_config.h"
+#include "dev_tools/cheat_menu/skin_list.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/dropdown.h"
@@ -23,6 +25,7 @@
 #include "feedback/sound/sound_service.h"
 #include "player/camera/camera_rig.h"
 #include "player/presentation/hands.h"
+#include "progression/skins/skin_service.h"
 #include "publisher/local/local_publisher.h"
 #include "support/game_test.h"
 
@@ -144,6 +147,71 @@ TEST_F(CheatMenuTest, RecoloursTheSceneryTheFightAndTheSky) {
     EXPECT_EQ(Marketing().handsMaterial->color, Color::Hex(0x8B5CF6));
     Type("Gameplay/Force/Field", "FF8F2E");
     EXPECT_EQ(Marketing().ForceColor(), Color::Hex(0xFF8F2E));
+}
+
+TEST_F(CheatMenuTest, OpensShowingTheColoursOnScreenAndPaintsNothingBySo) {
+    Play(level);
+    const std::vector<Renderer*> ground = RenderersOnLayers(Marketing().groundLayers);
+    ASSERT_FALSE(ground.empty());
+    const Ref<Material> groundMaterial = ground.front()->SharedMaterial();
+    ASSERT_TRUE(groundMaterial);
+    ASSERT_NE(groundMaterial->color, Marketing().groundTestMaterial->color) << "or the test shows nothing";
+    const Environment& environment = Environment::InForce(GetRuntime());
+
+    Command("ShowMarketingMenu");
+    EXPECT_EQ(Widget<InputField>("Scenery/Ground/Field").Text(), HexText(groundMaterial->color));
+    EXPECT_EQ(Widget<Image>("Scenery/Ground/Swatch").GetColor(), groundMaterial->color.WithAlpha(1));
+    EXPECT_EQ(ground.front()->SharedMaterial(), groundMaterial) << "showing a colour applies nothing";
+    const std::vector<Renderer*> walls = RenderersOnLayers(Marketing().wallsLayers);
+    ASSERT_FALSE(walls.empty());
+    EXPECT_EQ(Widget<InputField>("Scenery/Walls/Field").Text(), HexText(walls.front()->SharedMaterial(1)->color))
+        << "a rail's body, in the track's second slot, and not its trim";
+    EXPECT_EQ(Widget<InputField>("Scenery/Fog/Field").Text(), HexText(environment.fogColor));
+    EXPECT_EQ(Widget<InputField>("Scenery/FogDistances/Start").Text(), fmt::format("{:g}", environment.fogStart));
+    EXPECT_EQ(Widget<InputField>("Sky/Background/Field").Text(), HexText(Camera::Main(GetRuntime())->backgroundColor));
+    EXPECT_EQ(Widget<InputField>("Gameplay/Hands/Field").Text(), HexText(Marketing().handsMaterial->color));
+    EXPECT_EQ(Widget<InputField>("Gameplay/Force/Field").Text(), HexText(Marketing().ForceColor()));
+
+    Type("Scenery/Ground/Field", "ff0000");
+    Type("Scenery/Fog/Field", "123456");
+    Menu().Close();
+    Command("ShowMarketingMenu");
+    EXPECT_EQ(Widget<InputField>("Scenery/Ground/Field").Text(), "FF0000");
+    EXPECT_EQ(Widget<InputField>("Scenery/Fog/Field").Text(), "123456");
+}
+
+TEST_F(CheatMenuTest, PutsOnAnySkinOwnedOrNotAndDeadensTheButtonOfTheWornOne) {
+    Play(level);
+    SkinService& skins = Service<SkinService>();
+    const std::vector<CheatMenu::SkinCheatMenuButton*> buttons =
+        At(fmt::format("{}Skins/List", panels)).FindAllInChildren<CheatMenu::SkinCheatMenuButton>();
+    const std::vector<Ref<Skin>>& all = skins.GetSkinsConfig().skins;
+    ASSERT_EQ(buttons.size(), all.size());
+    const auto button = [&](std::string_view name) -> CheatMenu::SkinCheatMenuButton& {
+        for (CheatMenu::SkinCheatMenuButton* found : buttons) {
+            if (found->Skin()->Name() == name) return *found;
+        }
+        throw Error("no button for {}", name);
+    };
+    const auto live = [&](std::string_view name) { return button(name).Object().Get<Button>().Interactable(); };
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(buttons[i]->Skin(), all[i]);
+        EXPECT_EQ(buttons[i]->Object().FindInChildren<Label>()->Text(), all[i]->Name());
+        EXPECT_EQ(live(all[i]->Name()), !skins.IsCurrent(all[i].Get())) << all[i]->Name();
+    }
+
+    const Ref<Skin> racer = skins.GetSkinByName("racer");
+    ASSERT_FALSE(skins.IsUnlocked(*racer));
+    button("racer").Object().Get<Button>().onClick.Raise();
+    EXPECT_TRUE(skins.IsUnlocked(*racer));
+    EXPECT_EQ(skins.GetCurrent(), racer);
+    EXPECT_FALSE(live("racer"));
+    EXPECT_TRUE(live(skins.GetDefaultSkin()->Name()));
+
+    Command("ChangeSkin classic");
+    Command("ShowMarketingMenu");
+    EXPECT_FALSE(live("classic")) << "the list shows what the console put on";
+    EXPECT_TRUE(live("racer"));
 }
 
 TEST_F(CheatMenuTest, MovesTheCameraAndHidesTheInterfaceTheHandsTheJoystickAndTheMusic) {

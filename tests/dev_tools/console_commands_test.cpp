@@ -7,6 +7,7 @@
 #include "engine/platform/key_value_store.h"
 #include "force/level/incremental_service.h"
 #include "progression/resources/resource_service.h"
+#include "progression/skins/skin_service.h"
 #include "publisher/ulvoro_dunmo.h"
 #include "support/game_test.h"
 
@@ -34,15 +35,24 @@ protected:
     DebugConsole& Console() { return GetRuntime().Get<DebugConsole>(); }
     KeyValueStore& Store() { return GetRuntime().Get<KeyValueStore>(); }
 
+    SkinService& Skins() { return Service<SkinService>(); }
+    int UnlockedSkins() {
+        int count = 0;
+        for (const Ref<Skin>& skin : Skins().GetSkinsConfig().skins) count += Skins().IsUnlocked(*skin);
+        return count;
+    }
+
     /// What the commands can change, as one text.
     std::string Snapshot() {
-        return fmt::format("frenzy {} force {} language {} cohort {} zone {} level {} coins {} state {} stored {}",
-                           Game().hasFrenzyLevel() ? Game().frenzyLevel().value : -1,
-                           Service<IncrementalService>().GetForceLevel(),
-                           static_cast<int>(Service<Common::LocalizationService>().CurrentLanguage()),
-                           UlvoroDunmo::GetPlayerCohortName(), Meta().currentZone().number,
-                           Meta().currentLevel().number, Service<ResourceService>().GetAmount(ResourceType::Coin),
-                           static_cast<int>(State()), Store().Has("pvn.resource.Coin"));
+        return fmt::format(
+            "skin {} of {} frenzy {} force {} language {} cohort {} zone {} level {} coins {} state {} "
+            "stored {}",
+            Skins().GetCurrent()->Name(), UnlockedSkins(), Game().hasFrenzyLevel() ? Game().frenzyLevel().value : -1,
+            Service<IncrementalService>().GetForceLevel(),
+            static_cast<int>(Service<Common::LocalizationService>().CurrentLanguage()),
+            UlvoroDunmo::GetPlayerCohortName(), Meta().currentZone().number, Meta().currentLevel().number,
+            Service<ResourceService>().GetAmount(ResourceType::Coin), static_cast<int>(State()),
+            Store().Has("pvn.resource.Coin"));
     }
 };
 
@@ -111,7 +121,13 @@ TEST_F(ConsoleCommandsTest, ABadOrMissingArgumentGetsOneLineAndChangesNothing) {
                              "SetGameState Gameplay None",
                              "ResetGame now",
                              "RestartGame please",
-                             "ShowMarketingMenu 1"}) {
+                             "ShowMarketingMenu 1",
+                             "ChangeSkin nobody",
+                             "ChangeSkin Racer",
+                             "ChangeSkin",
+                             "UnlocSkin nobody",
+                             "UnlocSkin",
+                             "UnlockAllSkins now"}) {
         SCOPED_TRACE(line);
         const std::size_t lines = Console().Lines().size();
         EXPECT_FALSE(Console().Run(line));
@@ -119,6 +135,29 @@ TEST_F(ConsoleCommandsTest, ABadOrMissingArgumentGetsOneLineAndChangesNothing) {
         EXPECT_EQ(Console().Lines().back().severity, Severity::Warning) << Console().Lines().back().text;
         EXPECT_EQ(Snapshot(), before);
     }
+}
+
+TEST_F(ConsoleCommandsTest, SkinCommandsTakeTheNamesOfTheListInItsOrder) {
+    Boot();
+    StartPlay();
+    std::vector<std::string> names;
+    for (const Ref<Skin>& skin : Skins().GetSkinsConfig().skins) names.push_back(skin->Name());
+    for (const char* command : {"ChangeSkin", "UnlocSkin"}) {
+        EXPECT_EQ(Console().CommandOf(command)->ChoicesOf(0), names) << command;
+    }
+    EXPECT_EQ(Console().Completions("ChangeSkin ra"), (std::vector<std::string>{"racer"}));
+
+    Command("ChangeSkin racer");
+    EXPECT_EQ(Skins().GetCurrent()->Name(), "racer");
+    EXPECT_FALSE(Skins().IsUnlocked(*Skins().GetCurrent())) << "wearing is not owning";
+
+    Command("UnlocSkin tiger");
+    EXPECT_EQ(Skins().GetCurrent()->Name(), "tiger");
+    EXPECT_TRUE(Skins().IsUnlocked(*Skins().GetCurrent()));
+
+    Command("UnlockAllSkins");
+    EXPECT_EQ(UnlockedSkins(), static_cast<int>(names.size()));
+    EXPECT_EQ(Skins().GetCurrent()->Name(), names.back());
 }
 
 }  // namespace

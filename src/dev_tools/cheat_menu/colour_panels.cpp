@@ -1,5 +1,6 @@
 #include "dev_tools/cheat_menu/colour_panels.h"
 
+#include "common/gui/windows/window.h"
 #include "dev_tools/cheat_menu/cheat_menu_numbers.h"
 #include "dev_tools/cheat_menu/marketing_config.h"
 #include "engine/canvas/canvas.h"
@@ -7,7 +8,9 @@
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/toggle.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shape.h"
 #include "force/frenzy/frenzy_views.h"
 #include "force/grab/force_grab_visualization_behaviour.h"
 #include "force/swipe/force_visualization_behaviour.h"
@@ -31,8 +34,42 @@ void OnColor(const std::string& text, const Ref<Image>& preview, Apply apply) {
     Preview(preview, *color);
 }
 
-void ShowHex(const Ref<InputField>& field, Color color) {
-    if (field) field->SetText(HexText(color));
+/// Writes the colour into the field and its preview, and applies nothing: the colour is on screen already.
+void ShowHex(const Ref<InputField>& field, const Ref<Image>& preview, Color color) {
+    if (field) field->SetTextQuietly(HexText(color));
+    Preview(preview, color.WithAlpha(1));
+}
+
+/// Runs `show` each time the menu around the panel opens, so that its fields start from what is on screen.
+template <class Panel>
+void ShowWhenOpened(Panel& panel) {
+    if (auto* window = panel.Object().template FindInParents<Common::Window>()) {
+        window->Opened().Add(&panel, [&panel](Common::Window&) { panel.ShowHexColor(); });
+    }
+}
+
+/// The colour of the first renderer's first shape, which a model lists first: a floor's tiles rather than the slab
+/// below them, and a rail's body rather than its trim. `otherwise` when it draws the model's own colours.
+template <class Renderers>
+Color DrawnColor(const Renderers& renderers, Color otherwise) {
+    for (const Renderer* renderer : renderers) {
+        if (!renderer || !renderer->IsEnabled()) continue;
+        const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
+        const bool shaped = mesh && mesh->model && !mesh->model->shapes.empty();
+        const Ref<Material> material = renderer->SharedMaterial(shaped ? mesh->model->shapes.front().slot : 0);
+        return material ? material->color : otherwise;
+    }
+    return otherwise;
+}
+
+std::vector<Renderer*> SceneryOnLayers(Runtime& runtime, LayerMask layers) {
+    std::vector<Renderer*> found;
+    SceneObject* enviro = runtime.Scenes().FindObject(enviroName);
+    if (!enviro) return found;
+    for (Renderer* renderer : enviro->FindAllInChildren<Renderer>()) {
+        if (layers.Contains(renderer->Object().GetLayer())) found.push_back(renderer);
+    }
+    return found;
 }
 
 void RecolorParticlesUnder(SceneObject* object, Color color) {
@@ -55,11 +92,14 @@ void CheatMenuEnviroColors::Describe(Description<CheatMenuEnviroColors>& type) {
 void CheatMenuEnviroColors::OnCreate() {
     colorGround->onValueChanged.Add(this, &CheatMenuEnviroColors::OnGroundChanged);
     colorWalls->onValueChanged.Add(this, &CheatMenuEnviroColors::OnWallsChanged);
+    ShowWhenOpened(*this);
 }
 
 void CheatMenuEnviroColors::ShowHexColor() {
-    ShowHex(colorGround, marketingConfig->GroundColor());
-    ShowHex(colorWalls, marketingConfig->WallsColor());
+    ShowHex(colorGround, previewGround,
+            DrawnColor(SceneryOnLayers(GetRuntime(), marketingConfig->groundLayers), marketingConfig->GroundColor()));
+    ShowHex(colorWalls, previewWalls,
+            DrawnColor(SceneryOnLayers(GetRuntime(), marketingConfig->wallsLayers), marketingConfig->WallsColor()));
 }
 
 void CheatMenuEnviroColors::OnGroundChanged(const std::string& text) {
@@ -97,10 +137,12 @@ void CheatMenuFogColor::OnCreate() {
     colorHash->onValueChanged.Add(this, &CheatMenuFogColor::OnColorChanged);
     startDist->onEditEnded.Add(this, &CheatMenuFogColor::OnStartChanged);
     endDist->onEditEnded.Add(this, &CheatMenuFogColor::OnEndChanged);
+    ShowWhenOpened(*this);
 }
 
 void CheatMenuFogColor::ShowHexColor() {
-    ShowHex(colorHash, marketingConfig->FogColor());
+    ShowHex(colorHash, colorPreview, marketingConfig->FogColor());
+    ShowDistances();
 }
 
 void CheatMenuFogColor::OnColorChanged(const std::string& text) {
@@ -149,13 +191,28 @@ void CheatMenuGameplayColors::OnCreate() {
     colorHands->onValueChanged.Add(this, &CheatMenuGameplayColors::OnHandsChanged);
     colorForce->onValueChanged.Add(this, &CheatMenuGameplayColors::OnForceChanged);
     colorObstacles->onValueChanged.Add(this, &CheatMenuGameplayColors::OnObstaclesChanged);
+    ShowWhenOpened(*this);
 }
 
 void CheatMenuGameplayColors::ShowHexColor() {
-    ShowHex(colorEnemies, marketingConfig->EnemiesColor());
-    ShowHex(colorHands, marketingConfig->HandsColor());
-    ShowHex(colorForce, marketingConfig->ForceColor());
-    ShowHex(colorObstacles, marketingConfig->ObstaclesColor());
+    std::vector<const Renderer*> enemies;
+    _group->GetEntities(_buffer);
+    for (const Ref<GameEntity>& enemy : _buffer) {
+        if (!enemy || !enemy->hasSceneObject() || !enemy->sceneObject().instance) continue;
+        enemies.push_back(enemy->sceneObject().instance->FindInChildren<SkinnedMeshRenderer>());
+    }
+    std::vector<const Renderer*> obstacles;
+    _groupObstacles->GetEntities(_bufferObstacles);
+    for (const Ref<GameEntity>& obstacle : _bufferObstacles) {
+        if (!obstacle || obstacle->isExploding() || !obstacle->hasSceneObject()) continue;
+        if (const Ref<SceneObject>& object = obstacle->sceneObject().instance) {
+            obstacles.push_back(object->FindInChildren<Renderer>());
+        }
+    }
+    ShowHex(colorEnemies, previewEnemies, DrawnColor(enemies, marketingConfig->EnemiesColor()));
+    ShowHex(colorHands, previewHands, marketingConfig->HandsColor());
+    ShowHex(colorForce, previewForce, marketingConfig->ForceColor());
+    ShowHex(colorObstacles, previewObstacles, DrawnColor(obstacles, marketingConfig->ObstaclesColor()));
 }
 
 void CheatMenuGameplayColors::OnEnemiesChanged(const std::string& text) {
@@ -232,10 +289,11 @@ void CheatMenuSkyboxColor::OnCreate() {
     toggle->onValueChanged.Add(this, &CheatMenuSkyboxColor::OnToggled);
     colorHash->onValueChanged.Add(this, &CheatMenuSkyboxColor::OnColorChanged);
     ShowContent(false);
+    ShowWhenOpened(*this);
 }
 
 void CheatMenuSkyboxColor::ShowHexColor() {
-    ShowHex(colorHash, marketingConfig->BackgroundColor());
+    ShowHex(colorHash, colorPreview, marketingConfig->BackgroundColor());
 }
 
 void CheatMenuSkyboxColor::OnToggled(bool disabled) {

@@ -18,11 +18,15 @@ void InputField::Describe(Description<InputField>& type) {
 
 void InputField::SetText(std::string_view text) {
     if (text == _text) return;
+    SetTextQuietly(text);
+    // A copy, since a handler may set the text again.
+    onValueChanged.Raise(std::string(_text));
+}
+
+void InputField::SetTextQuietly(std::string_view text) {
     _text = text;
     _caret = std::min(_caret, Length());
     Show();
-    // A copy, since a handler may set the text again.
-    onValueChanged.Raise(std::string(_text));
 }
 
 int InputField::Length() const {

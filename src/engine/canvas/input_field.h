@@ -15,6 +15,8 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
+    /// For showing a value that is already in force, which nobody need hear of: raises nothing.
+    void SetTextQuietly(std::string_view text);
     bool IsEditing() const { return _editing; }
 
     void OnEnable() override { Show(); }

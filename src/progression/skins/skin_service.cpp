@@ -34,37 +34,41 @@ int Saturated(std::int64_t a, std::int64_t b) {
 
 class SkinCommands final : public Referable {
 public:
-    static void Describe(Description<SkinCommands>& type) { type.Constructor<SkinService&, DebugConsole&, Logbook&>(); }
+    static void Describe(Description<SkinCommands>& type) { type.Constructor<SkinService&, DebugConsole&>(); }
 
-    SkinCommands(SkinService& skins, DebugConsole& console, Logbook& log) : _skins(skins), _log(log) {
-        const auto names = [&skins] {
-            std::vector<std::string> names;
-            for (const Ref<Skin>& skin : skins.GetSkinsConfig().skins) names.push_back(skin->Name());
-            return names;
-        };
+    SkinCommands(SkinService& skins, DebugConsole& console) : _skins(skins) {
         console.Add("UnlockAllSkins", this, &SkinCommands::UnlockAllSkins);
-        console.Add("ChangeSkin", this, &SkinCommands::ChangeSkin, {"skinName"}).Offer("skinName", names);
-        console.Add("UnlocSkin", this, &SkinCommands::UnlocSkin, {"skinName"}).Offer("skinName", names);
+        console.Add("ChangeSkin", this, &SkinCommands::ChangeSkin, {"skin"}).Offer("skin", [this] {
+            return SkinNames();
+        });
+        console.Add("UnlocSkin", this, &SkinCommands::UnlocSkin, {"skinName"}).Offer("skinName", [this] {
+            return SkinNames();
+        });
+    }
+
+    /// The names of every skin, in the order of the list.
+    std::vector<std::string> SkinNames() const {
+        std::vector<std::string> names;
+        for (const Ref<Skin>& skin : _skins.GetSkinsConfig().skins) names.push_back(skin->Name());
+        return names;
     }
 
 private:
     void UnlockAllSkins() {
         for (const Ref<Skin>& skin : _skins.GetSkinsConfig().skins) _skins.UnlockSkin(skin, true);
     }
-    void ChangeSkin(std::string skinName) {
-        if (const Ref<Skin> skin = Find(skinName)) _skins.ChangeSkin(skin);
-    }
-    void UnlocSkin(std::string skinName) {
-        if (const Ref<Skin> skin = Find(skinName)) _skins.UnlockSkin(skin, true);
-    }
-    Ref<Skin> Find(const std::string& name) {
-        const Ref<Skin> skin = _skins.GetSkinByName(name);
-        if (!skin) _log.Warn(fmt::format("There is no skin named '{}'.", name));
+    void ChangeSkin(std::string skin) { _skins.ChangeSkin(Find("ChangeSkin", skin)); }
+    void UnlocSkin(std::string skinName) { _skins.UnlockSkin(Find("UnlocSkin", skinName), true); }
+    /// Refuses a name that is no skin's, before anything changes.
+    Ref<Skin> Find(std::string_view command, const std::string& name) const {
+        Ref<Skin> skin = _skins.GetSkinByName(name);
+        if (!skin)
+            throw CommandRefused("{} takes the name of a skin, such as {}, not '{}'.", command,
+                                 _skins.GetDefaultSkin()->Name(), name);
         return skin;
     }
 
     SkinService& _skins;
-    Logbook& _log;
 };
 
 }  // namespace
