@@ -56,7 +56,7 @@ Routine FightPolicy::PlayLevel() {
 
 Routine FightPolicy::CarryOut(Plan plan) {
     switch (plan.kind) {
-        case Plan::Kind::Revive: return AcceptRevive();
+        case Plan::Kind::Revive: return AnswerRevive();
         case Plan::Kind::Frenzy: return PressFrenzy();
         case Plan::Kind::Swipe: return Swipe(plan.touched, plan.goal);
         case Plan::Kind::Throw: break;
@@ -64,9 +64,11 @@ Routine FightPolicy::CarryOut(Plan plan) {
     return Throw(plan.touched, plan.goal);
 }
 
-Routine FightPolicy::AcceptRevive() {
+Routine FightPolicy::AnswerRevive() {
     for (const Button* button : ButtonsInReach()) {
-        if (!button->Object().Find<ReviveRVButton>()) continue;
+        const bool isAnswer = _skill.watchesVideos ? button->Object().Find<ReviveRVButton>() != nullptr
+                                                   : button->Object().Find<ReviveDeclineButton>() != nullptr;
+        if (!isAnswer) continue;
         co_await Press(*button);
         co_return;
     }

@@ -8,13 +8,16 @@ namespace Pevrane {
 /// How quick and how sure a player's hand is.
 struct Skill {
     ScriptedFinger::Limits pace;
-    float aimError = 0;  ///< degrees by which a touch, and the way of a stroke, may miss
+    float aimError = 0;         ///< degrees by which a touch, and the way of a stroke, may miss
+    bool watchesVideos = true;  ///< whether the revive's video is watched, or declined
 };
 
 /// Keeps up with anything and goes where it aims: whether a level can be won at all.
 inline constexpr Skill keenSkill{.pace = {.reactionTime = 0.25, .pressInterval = 1.0 / 3}};
 /// Someone playing for fun: whether a level is too hard.
-inline constexpr Skill casualSkill{.pace = {.reactionTime = 0.5, .pressInterval = 1 / 1.5}, .aimError = 4};
+/// It declines the revive, so that a level it wins is one it won on its first life.
+inline constexpr Skill casualSkill{
+    .pace = {.reactionTime = 0.5, .pressInterval = 1 / 1.5}, .aimError = 4, .watchesVideos = false};
 
 /// Plays to win at a human pace. It settles on a plan, takes a reaction time to begin it, and only then aims.
 /// What it sees and chooses is the same at any skill; only the hand differs.
@@ -26,7 +29,7 @@ public:
 
 private:
     Routine CarryOut(Plan plan);
-    Routine AcceptRevive();
+    Routine AnswerRevive();
     Routine PressFrenzy();
     Routine Swipe(Mark touched, Mark goal);
     Routine Throw(Mark touched, Mark goal);
