@@ -104,11 +104,12 @@ protected:
         for (const auto& [path, text] : ragdollParts) Write(path, text);
     }
 
-    /// A loose ragdoll in a corner, 4 m from a thin wall.
-    void PlaceDoll(float facing) {
+    /// A loose ragdoll in a corner, 4 m from a thin wall, which may be given a body.
+    void PlaceDoll(float facing, std::string_view wallBody = "") {
         Restart();
         PlaceFloor();
-        Place("- {at: [0, 20, 4], components: {BoxCollider: {size: [200, 40, 0.2]}}}");
+        Place(fmt::format("- {{name: Wall, at: [0, 20, 4], components: {{{}BoxCollider: {{size: [200, 40, 0.2]}}}}}}",
+                          wallBody));
         Place(fmt::format("- {{use: doll, turn: [0, {}, 0]}}", facing));
         bones = Object("Hips").FindAllInChildren<Rigidbody>();
         sockets.clear();
@@ -154,6 +155,23 @@ TEST_F(RagdollTest, FlungAtAWallItStaysWholeStaysOnItsSideAndComesToRest) {
             EXPECT_TRUE(bone->IsSleeping());
             EXPECT_LT(bone->CentreOfMass().z, 3.9f);
             EXPECT_GT(bone->CentreOfMass().y, 0);
+        }
+    }
+}
+
+// Only what no step moves can hold a fast limb back, so a body that stops moving has to start holding limbs at once.
+TEST_F(RagdollTest, FlungAtAKinematicWallItStaysOnItsSide) {
+    for (const bool wasLoose : {false, true}) {
+        SCOPED_TRACE(wasLoose);
+        PlaceDoll(0, fmt::format("Rigidbody: {{kinematic: {}, useGravity: false}}, ", !wasLoose));
+        if (wasLoose) {
+            BodyOf("Wall").SetKinematic(true);
+            Step();
+        }
+        Fling();
+        for (int i = 0; i < 100; ++i) {
+            Step();
+            for (Rigidbody* bone : bones) ASSERT_LT(bone->CentreOfMass().z, 3.9f) << bone->Object().Name() << " " << i;
         }
     }
 }

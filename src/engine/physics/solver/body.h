@@ -24,6 +24,16 @@ struct Momentum {
     std::array<Vector3, 4> pushes;  ///< by ForceMode
     bool disturbed = false;
     bool dictated = false;  ///< the velocity has been set since the last step
+
+private:
+    /// What is left of the velocity after a step of drag, kept since both seldom change.
+    struct Damping {
+        float drag = 0;
+        float seconds = 0;
+        float factor = 1;
+    };
+
+    Damping _damping;
 };
 
 /// A Rigidbody as the simulation knows it. It keeps the true pose, takes over what others do to the transform, and

@@ -52,7 +52,10 @@ void Momentum::Add(Vector3 push, ForceMode mode) {
 }
 
 void Momentum::Advance(float seconds, float drag, const btMatrix3x3& inverseMass) {
-    if (drag > 0) velocity *= std::exp(-drag * seconds);
+    if (drag > 0) {
+        if (drag != _damping.drag || seconds != _damping.seconds) _damping = {drag, seconds, std::exp(-drag * seconds)};
+        velocity *= _damping.factor;
+    }
     if (!std::exchange(disturbed, false)) return;
     const auto [force, acceleration, impulse, change] = std::exchange(pushes, {});
     velocity += FromBullet(inverseMass * ToBullet(force * seconds + impulse)) + acceleration * seconds + change;
@@ -239,7 +242,9 @@ float Body::FreeShare(const Volume& volume) const {
     Bounds reach = end.Box();
     reach.Include(end.Moved(-_travel).Box());
     float share = 1;
-    _simulation.solids.ForEachIn(reach, [&](const Volume& other) {
+    // A limb is held back by nothing that moves, so it need not look among the loose bodies.
+    const VolumeTree& candidates = links.empty() ? _simulation.solids : _simulation.fixedSolids;
+    candidates.ForEachIn(reach, [&](const Volume& other) {
         // Holding one limb back from another loose body would only tear at its joints.
         if (!volume.Meets(other) || (!links.empty() && (other.IsDynamic() || IsLinkedTo(other.GetBody())))) return;
         const Vector3 way = other.GetBody() ? _travel - other.GetBody()->_travel : _travel;

@@ -44,7 +44,7 @@ void Simulation::Step(float seconds) {
         _touches.FindOverlaps(*this);
         for (Volume* volume : volumes) volume->EndStep();
         BreakJoints();
-        _touches.Tell();
+        _touches.Tell(_hearers);
     });
     _stepping = false;
 }
@@ -76,7 +76,7 @@ void Simulation::BreakJoints() {
         if (!broken.joint) continue;
         broken.joint->SetEnabled(false);
         broken.joint->Destroy();
-        TellBehaviours(&broken.joint->Object(), [&](Behaviour& hearer) { hearer.OnJointBroken(broken.force); });
+        _hearers.Tell(&broken.joint->Object(), [&](Behaviour& hearer) { hearer.OnJointBroken(broken.force); });
     }
 }
 
@@ -86,6 +86,7 @@ void Simulation::Refresh() {
     notedVolumes.clear();
     solids.Balance();
     triggers.Balance();
+    fixedSolids.Balance();
 }
 
 void Simulation::AbsorbMoves() {

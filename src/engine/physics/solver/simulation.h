@@ -42,6 +42,9 @@ public:
     Solver solver;
     VolumeTree solids;
     VolumeTree triggers;
+    /// The solids that no step moves: those without a body and those on kinematic bodies. They are all that can hold
+    /// a fast limb back, and far fewer than the loose bodies about it.
+    VolumeTree fixedSolids;
 
     // In the order they were enabled.
     std::vector<Body*> bodies;
@@ -72,6 +75,7 @@ private:
     float _longestMove;
     std::array<LayerMask, Layer::count> _matrix;
     Touches _touches;
+    Hearers _hearers;
     std::vector<Hit> _hits;
     std::vector<Break> _breaks;
     std::uint32_t _lastId = 0;

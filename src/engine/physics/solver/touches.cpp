@@ -20,7 +20,7 @@ Vector3 ApproachVelocity(const Volume& volume, Vector3 point) {
 
 /// Calls `tell(Behaviour&, const Contact&)` on one side of a touch.
 template <class Tell>
-void TellSide(const Touch& touch, bool first, const Tell& tell) {
+void TellSide(Hearers& hearers, const Touch& touch, bool first, const Tell& tell) {
     if (!touch.a || !touch.b) return;
     const float sign = first ? 1 : -1;
     const Contact contact{*(first ? touch.a : touch.b), *(first ? touch.b : touch.a), touch.point, touch.normal * sign,
@@ -31,15 +31,15 @@ void TellSide(const Touch& touch, bool first, const Tell& tell) {
     const auto tellWhileBothExist = [&](Behaviour& behaviour) {
         if (touch.a && touch.b) tell(behaviour, contact);
     };
-    TellBehaviours(object, tellWhileBothExist);
-    if (bodyObject != object) TellBehaviours(bodyObject, tellWhileBothExist);
+    hearers.Tell(object, tellWhileBothExist);
+    if (bodyObject != object) hearers.Tell(bodyObject, tellWhileBothExist);
 }
 
 template <class Tell>
-void TellAll(std::span<const Touch> touches, const Tell& tell) {
+void TellAll(Hearers& hearers, std::span<const Touch> touches, const Tell& tell) {
     for (const Touch& touch : touches) {
-        TellSide(touch, true, tell);
-        TellSide(touch, false, tell);
+        TellSide(hearers, touch, true, tell);
+        TellSide(hearers, touch, false, tell);
     }
 }
 
@@ -135,11 +135,15 @@ void Touches::FindCrossings(const Volume& mover, const VolumeTree& tree) {
     });
 }
 
-void Touches::Tell() const {
-    TellAll(_overlaps.Ended(), [](Behaviour& hearer, const Contact& contact) { hearer.OnTriggerEnd(contact.other); });
-    TellAll(_contacts.Ended(), [](Behaviour& hearer, const Contact& contact) { hearer.OnContactEnd(contact); });
-    TellAll(_overlaps.Begun(), [](Behaviour& hearer, const Contact& contact) { hearer.OnTriggerBegin(contact.other); });
-    TellAll(_contacts.Begun(), [](Behaviour& hearer, const Contact& contact) { hearer.OnContactBegin(contact); });
+void Touches::Tell(Hearers& hearers) const {
+    TellAll(hearers, _overlaps.Ended(),
+            [](Behaviour& hearer, const Contact& contact) { hearer.OnTriggerEnd(contact.other); });
+    TellAll(hearers, _contacts.Ended(),
+            [](Behaviour& hearer, const Contact& contact) { hearer.OnContactEnd(contact); });
+    TellAll(hearers, _overlaps.Begun(),
+            [](Behaviour& hearer, const Contact& contact) { hearer.OnTriggerBegin(contact.other); });
+    TellAll(hearers, _contacts.Begun(),
+            [](Behaviour& hearer, const Contact& contact) { hearer.OnContactBegin(contact); });
 }
 
 }  // namespace Engine::Physics

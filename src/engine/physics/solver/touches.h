@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/solver/hearers.h"
 #include "engine/physics/solver/volume.h"
 
 namespace Engine::Physics {
@@ -50,7 +51,7 @@ public:
     void FindContacts(const Simulation& simulation);
     /// Once everything is where the step leaves it.
     void FindOverlaps(const Simulation& simulation);
-    void Tell() const;
+    void Tell(Hearers& hearers) const;
 
 private:
     void FindOverlapsWith(const Volume& trigger, const VolumeTree& tree);
@@ -59,14 +60,5 @@ private:
     TouchList _contacts;
     TouchList _overlaps;
 };
-
-/// Calls `tell(Behaviour&)` for the object's live behaviours. They may add components, and destroy anything.
-template <class Tell>
-void TellBehaviours(const Ref<SceneObject>& object, const Tell& tell) {
-    for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[i].get());
-        if (behaviour && behaviour->IsLive()) behaviour->Guard([&] { tell(*behaviour); });
-    }
-}
 
 }  // namespace Engine::Physics

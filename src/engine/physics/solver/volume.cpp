@@ -77,7 +77,10 @@ void Volume::OnMoved() {
 
 void Volume::Refresh() {
     if (!_changed) {
-        if (Follow() && _tree) _tree->Update(_leaf);
+        if (Follow() && _tree) {
+            _tree->Update(_leaf);
+            if (_fixedLeaf) _simulation.fixedSolids.Update(_fixedLeaf);
+        }
     } else {
         const bool moved = Measure();
         UpdateLeaf();
@@ -155,6 +158,18 @@ void Volume::UpdateLeaf() {
         if (_tree) _leaf = _tree->Add(*this);
     } else if (_tree) {
         _tree->Update(_leaf);
+    }
+    UpdateFixedLeaf();
+}
+
+void Volume::UpdateFixedLeaf() {
+    const bool fixed = _tree == &_simulation.solids && !IsDynamic();
+    if (!fixed) {
+        if (_fixedLeaf) _simulation.fixedSolids.Remove(std::exchange(_fixedLeaf, nullptr));
+    } else if (!_fixedLeaf) {
+        _fixedLeaf = _simulation.fixedSolids.Add(*this);
+    } else {
+        _simulation.fixedSolids.Update(_fixedLeaf);
     }
 }
 

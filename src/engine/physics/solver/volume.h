@@ -74,6 +74,7 @@ private:
     void UpdateShape(Vector3 scale);
     Pose MeasureOffset() const;
     void UpdateLeaf();
+    void UpdateFixedLeaf();
     void Stand();
 
     PlacedShape _placement;
@@ -88,6 +89,7 @@ private:
     std::uint32_t _id = 0;
     VolumeTree* _tree = nullptr;
     btDbvtNode* _leaf = nullptr;
+    btDbvtNode* _fixedLeaf = nullptr;              ///< in the tree of the solids that no step moves
     std::unique_ptr<btCollisionObject> _standing;  ///< what the solver has of a solid collider without a body
     bool _roams;
     bool _convex = false;

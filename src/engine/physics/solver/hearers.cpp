@@ -1,0 +1,20 @@
+#include "engine/physics/solver/hearers.h"
+
+namespace Engine::Physics {
+
+Behaviour* Hearers::Of(Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto kind = std::ranges::lower_bound(_kinds, type, std::less{}, &Kind::type);
+    if (kind == _kinds.end() || kind->type != type) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+        const std::optional<std::ptrdiff_t> offset =
+            behaviour
+                ? std::optional(reinterpret_cast<const char*>(behaviour) - reinterpret_cast<const char*>(&component))
+                : std::nullopt;
+        kind = _kinds.insert(kind, {type, offset});
+    }
+    if (!kind->offset) return nullptr;
+    return reinterpret_cast<Behaviour*>(reinterpret_cast<char*>(&component) + *kind->offset);
+}
+
+}  // namespace Engine::Physics

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <typeinfo>
+
+#include "engine/scene/behaviour.h"
+
+namespace Engine::Physics {
+
+/// Picks the behaviours out of an object's components by their classes, each of which it looks into once. Casting
+/// every component of every object that meets something cost more than telling the behaviours.
+class Hearers {
+public:
+    /// Null for a component that is no behaviour.
+    Behaviour* Of(Component& component);
+
+    /// Calls `tell(Behaviour&)` for the object's live behaviours. They may add components, and destroy anything.
+    template <class Call>
+    void Tell(const Ref<SceneObject>& object, const Call& tell) {
+        for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
+            Behaviour* behaviour = Of(*object->Components()[i]);
+            if (behaviour && behaviour->IsLive()) behaviour->Guard([&] { tell(*behaviour); });
+        }
+    }
+
+private:
+    struct Kind {
+        const std::type_info* type = nullptr;
+        /// From the component to its behaviour, or none.
+        std::optional<std::ptrdiff_t> offset;
+    };
+
+    std::vector<Kind> _kinds;  ///< by the address of their type
+};
+
+}  // namespace Engine::Physics
