@@ -23,6 +23,12 @@ Body* Body::Above(const SceneObject* object) {
     return nullptr;
 }
 
+// The solver's first lines hold its pose and its state of activation.
+void Body::PreloadParts() const {
+    Physics::Preload(&_transform, sizeof(Transform));
+    Physics::Preload(&_solverBody, 192);
+}
+
 void Body::Enter() {
     _present = _jumped = true;
     _dynamic = !_owner._kinematic;

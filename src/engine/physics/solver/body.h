@@ -4,6 +4,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/solver/ahead.h"
 #include "engine/physics/solver/smoothing.h"
 #include "engine/physics/solver/volume.h"
 
@@ -76,6 +77,10 @@ public:
     void StopAtObstacle();
     /// How fast a point of it was going into the step. Valid until FinishStep.
     Vector3 ApproachVelocity(Vector3 point) const;
+
+    /// Asks for what a pass over the bodies reads of it, and then for what it reads of the transform and the solver.
+    void Preload() const { Physics::Preload(this, sizeof(Body) - sizeof(_solverBody) - sizeof(_compound)); }
+    void PreloadParts() const;
 
     Rigidbody& Owner() const { return _owner; }
     bool IsPresent() const { return _present; }

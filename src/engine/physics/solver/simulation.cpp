@@ -42,7 +42,7 @@ void Simulation::Step(float seconds) {
         _touches.FindContacts(*this);
         FinishStep();
         _touches.FindOverlaps(*this);
-        for (Volume* volume : volumes) volume->EndStep();
+        ForEachAhead(volumes, [](Volume& volume) { volume.EndStep(); });
         BreakJoints();
         _touches.Tell(_hearers);
     });
@@ -53,16 +53,16 @@ void Simulation::PrepareStep(float seconds) {
     _shownFraction = 1;
     Refresh();
     for (const ConstantForce* force : constantForces) force->Push();
-    for (Volume* volume : volumes) volume->BeginStep();
-    for (Body* body : bodies) body->PrepareStep(seconds);
+    ForEachAhead(volumes, [](Volume& volume) { volume.BeginStep(); });
+    ForEachAhead(bodies, [&](Body& body) { body.PrepareStep(seconds); });
     for (Link* link : links) link->PrepareStep();
 }
 
 void Simulation::FinishStep() {
-    for (Body* body : bodies) body->FinishStep();
+    ForEachAhead(bodies, [](Body& body) { body.FinishStep(); });
     SettleMoves(false);
     Refresh();
-    for (Body* body : bodies) body->StopAtObstacle();
+    ForEachAhead(bodies, [](Body& body) { body.StopAtObstacle(); });
     SettleMoves(false);
     Refresh();
 }
@@ -82,7 +82,7 @@ void Simulation::BreakJoints() {
 
 void Simulation::Refresh() {
     AbsorbMoves();
-    for (Volume* volume : notedVolumes) volume->Refresh();
+    ForEachAhead(notedVolumes, [](Volume& volume) { volume.Refresh(); });
     notedVolumes.clear();
     solids.Balance();
     triggers.Balance();
@@ -97,7 +97,7 @@ void Simulation::AbsorbMoves() {
 // Settling a body notes those below it, so the list grows while it is worked off.
 void Simulation::SettleMoves(bool onlyDrawn) {
     settling = true;
-    for (std::size_t i = 0; i < notedBodies.size(); ++i) notedBodies[i]->Settle(onlyDrawn);
+    ForEachAhead(notedBodies, [&](Body& body) { body.Settle(onlyDrawn); });
     settling = false;
     notedBodies.clear();
 }
@@ -105,14 +105,14 @@ void Simulation::SettleMoves(bool onlyDrawn) {
 void Simulation::ShowTruePoses() {
     AbsorbMoves();
     _shownFraction = 1;
-    for (Body* body : bodies) body->ShowTruePose();
+    ForEachAhead(bodies, [](Body& body) { body.ShowTruePose(); });
     SettleMoves(false);
 }
 
 void Simulation::ShowBetweenSteps() {
     AbsorbMoves();
     _shownFraction = runtime.Time().StepFraction();
-    for (Body* body : bodies) body->ShowBetweenSteps(_shownFraction);
+    ForEachAhead(bodies, [&](Body& body) { body.ShowBetweenSteps(_shownFraction); });
     SettleMoves(true);
 }
 

@@ -102,16 +102,17 @@ void Touches::FindContacts(const Simulation& simulation) {
 
 void Touches::FindOverlaps(const Simulation& simulation) {
     _overlaps.BeginStep();
-    for (const Volume* volume : simulation.volumes) {
-        if (!volume->IsDetected()) continue;
+    ForEachAhead(simulation.volumes, [&](const Volume& each) {
+        const Volume* volume = &each;
+        if (!volume->IsDetected()) return;
         if (volume->IsTrigger()) {
             FindOverlapsWith(*volume, simulation.solids);
             FindOverlapsWith(*volume, simulation.triggers);
         }
-        if (Length(volume->Travel()) <= volume->Placed().shape->core.radius / 2) continue;
+        if (Length(volume->Travel()) <= volume->Placed().shape->core.radius / 2) return;
         FindCrossings(*volume, simulation.triggers);
         if (volume->IsTrigger()) FindCrossings(*volume, simulation.solids);
-    }
+    });
     _overlaps.EndStep();
 }
 

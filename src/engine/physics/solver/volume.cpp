@@ -14,6 +14,11 @@ Volume::Volume(Collider& collider)
 
 Volume::~Volume() = default;
 
+void Volume::PreloadParts() const {
+    if (_placement.shape) Physics::Preload(_placement.shape.get(), sizeof(Shape));
+    if (_tree) Physics::Preload(_leaf, sizeof(btDbvtNode));
+}
+
 void Volume::Enter() {
     _present = _arrived = true;
     _id = _simulation.NextId();

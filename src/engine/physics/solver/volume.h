@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/solver/ahead.h"
 #include "engine/physics/solver/shape.h"
 
 class btCollisionObject;
@@ -45,6 +46,10 @@ public:
     void EndStep() { _wayStart = _placement.pose.position; }
     /// How it has moved since the last step ended.
     Vector3 Travel() const { return _placement.pose.position - _wayStart; }
+
+    /// Asks for what a pass over the volumes reads of it, and then for what it reads of the shape and the leaf.
+    void Preload() const { Physics::Preload(this, sizeof(Volume)); }
+    void PreloadParts() const;
 
     Collider& GetCollider() const { return _collider; }
     Body* GetBody() const { return _body; }
