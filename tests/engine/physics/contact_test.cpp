@@ -82,6 +82,30 @@ TEST_F(ContactTest, KinematicBodiesMeetTriggersAndOnRequestSolids) {
     EXPECT_THAT(Heard("Fixed"), ElementsAre("enter Mover", "leave Mover"));
 }
 
+// What lies well inside a large trigger is taken as inside without the exact test, which the rest still get.
+TEST_F(ContactTest, ALargeTriggerHoldsWhatReachesIntoItAndNothingBesideIt) {
+    Place(R"(
+- {name: Ball, components: {SphereCollider: {trigger: true, radius: 5}, Listener: {}}}
+- {name: Rod, at: [0, 20, 0], components: {CapsuleCollider: {trigger: true, radius: 2, height: 12, axis: X}, Listener: {}}}
+)");
+    const auto box = [&](std::string_view name, Vector3 at, float size) {
+        Place(
+            fmt::format("- {{name: {}, at: [{}, {}, {}], components: {{Rigidbody: {{kinematic: true}}, "
+                        "BoxCollider: {{size: {}}}}}}}",
+                        name, at.x, at.y, at.z, size));
+    };
+    box("Deep", {1, 0, 0}, 1);
+    box("AtTheRim", {4.895f, 0, 0}, 0.2f);
+    box("Across", {5.3f, 0, 0}, 1);
+    box("InTheCorner", {4, 4, 0}, 0.5f);
+    box("InTheCap", {5, 20, 0}, 1);
+    box("AcrossTheCap", {5.5f, 21.4f, 0}, 1);
+    box("PastTheCap", {5.9f, 21.5f, 0}, 0.5f);
+    Step();
+    EXPECT_THAT(Heard("Ball"), UnorderedElementsAre("enter Deep", "enter AtTheRim", "enter Across"));
+    EXPECT_THAT(Heard("Rod"), UnorderedElementsAre("enter InTheCap", "enter AcrossTheCap"));
+}
+
 TEST_F(ContactTest, APlayerMovedEachFrameMeetsEveryThinTriggerAtAnyFrameRate) {
     for (const double rate : {10, 60, 144}) {
         Restart();

@@ -260,6 +260,24 @@ Gap Placed(const Gap& gap, const Pose& pose) {
     return {gap.distance, pose * gap.point, pose.rotation * gap.normal};
 }
 
+/// Whether the box lies well inside the capsule: then whatever is in the box overlaps it, as the exact test would find
+/// at far greater cost. A large trigger holds many bodies, and they are tested again in every step.
+bool WellInside(const Bounds& box, const Capsule& capsule) {
+    // Enough for rounding in the exact test, which works in the shape's own space, never to say otherwise.
+    constexpr float margin = 0.01f;
+    const float reach = capsule.radius - margin;
+    if (reach <= 0) return false;
+    const Vector3 axis = capsule.b - capsule.a;
+    const float length = LengthSquared(axis);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                            corner & 4 ? box.max.z : box.min.z};
+        const float along = length > 0 ? std::clamp(Dot(point - capsule.a, axis) / length, 0.0f, 1.0f) : 0;
+        if (LengthSquared(point - (capsule.a + axis * along)) > reach * reach) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Gap PlacedShape::GapTo(const Capsule& probe) const {
@@ -275,7 +293,10 @@ std::optional<Gap> PlacedShape::Cast(const Sweep& sweep) const {
 }
 
 bool PlacedShape::Overlaps(const PlacedShape& other) const {
-    if (other.shape->round) return GapTo(other.Core()).distance <= 0;
+    if (other.shape->round) {
+        const Capsule core = other.Core();
+        return (!shape->fromMesh && WellInside(bounds, core)) || GapTo(core).distance <= 0;
+    }
     if (shape->round) return other.Overlaps(*this);
     return shape->Overlaps(static_cast<btConvexShape&>(other.shape->ForSolver()),
                            ToBullet(pose.Inverted() * other.pose));
