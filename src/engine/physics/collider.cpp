@@ -39,10 +39,15 @@ void Collider::OnLayerChanged() {
     GetVolume().Withdraw();
 }
 
+// Every contact asks this of both sides. A Rigidbody is of no class but its own, which is quicker to tell than a cast.
 Rigidbody* Collider::AttachedBody() const {
+    static_assert(std::is_final_v<Rigidbody>);
     for (const SceneObject* object = &Object(); object; object = object->Parent()) {
-        Rigidbody* body = object->Find<Rigidbody>();
-        if (body && body->IsEnabled()) return body;
+        const auto component = std::ranges::find_if(
+            object->Components(), [](const auto& each) { return typeid(*each) == typeid(Rigidbody); });
+        if (component == object->Components().end()) continue;
+        auto* body = static_cast<Rigidbody*>(component->get());
+        if (body->IsEnabled()) return body;
     }
     return nullptr;
 }

@@ -89,8 +89,17 @@ void TouchList::EndStep() {
 // Near points keep a contact going but do not begin one, or a resting body would begin many.
 void Touches::FindContacts(const Simulation& simulation) {
     _contacts.BeginStep();
+    // The points of a pair mostly follow one another, and the list of those that touched does not change meanwhile.
+    const Volume* lastA = nullptr;
+    const Volume* lastB = nullptr;
+    bool lastContinued = false;
     simulation.solver.ForEachContactPoint([&](const Volume& a, const Volume& b, const btManifoldPoint& point) {
-        if (_contacts.Continue(a, b) || (point.getDistance() > 0 && point.getAppliedImpulse() <= 0)) return;
+        if (&a != lastA || &b != lastB) {
+            lastA = &a;
+            lastB = &b;
+            lastContinued = _contacts.Continue(a, b);
+        }
+        if (lastContinued || (point.getDistance() > 0 && point.getAppliedImpulse() <= 0)) return;
         Touch& touch = _contacts.Begin(a, b);
         touch.distance = point.getDistance();
         touch.point = FromBullet(point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;

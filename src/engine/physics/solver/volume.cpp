@@ -16,7 +16,6 @@ Volume::~Volume() = default;
 
 void Volume::PreloadParts() const {
     if (_placement.shape) Physics::Preload(_placement.shape.get(), sizeof(Shape));
-    if (_tree) Physics::Preload(_leaf, sizeof(btDbvtNode));
 }
 
 void Volume::Enter() {
@@ -83,8 +82,8 @@ void Volume::OnMoved() {
 void Volume::Refresh() {
     if (!_changed) {
         if (Follow() && _tree) {
-            _tree->Update(_leaf);
-            if (_fixedLeaf) _simulation.fixedSolids.Update(_fixedLeaf);
+            _tree->Update(*this, _leaf);
+            if (_fixedLeaf.node) _simulation.fixedSolids.Update(*this, _fixedLeaf);
         }
     } else {
         const bool moved = Measure();
@@ -160,9 +159,9 @@ void Volume::UpdateLeaf() {
     if (tree != _tree) {
         if (_tree) _tree->Remove(_leaf);
         _tree = tree;
-        if (_tree) _leaf = _tree->Add(*this);
+        if (_tree) _tree->Add(*this, _leaf);
     } else if (_tree) {
-        _tree->Update(_leaf);
+        _tree->Update(*this, _leaf);
     }
     UpdateFixedLeaf();
 }
@@ -170,11 +169,11 @@ void Volume::UpdateLeaf() {
 void Volume::UpdateFixedLeaf() {
     const bool fixed = _tree == &_simulation.solids && !IsDynamic();
     if (!fixed) {
-        if (_fixedLeaf) _simulation.fixedSolids.Remove(std::exchange(_fixedLeaf, nullptr));
-    } else if (!_fixedLeaf) {
-        _fixedLeaf = _simulation.fixedSolids.Add(*this);
+        if (_fixedLeaf.node) _simulation.fixedSolids.Remove(_fixedLeaf);
+    } else if (!_fixedLeaf.node) {
+        _simulation.fixedSolids.Add(*this, _fixedLeaf);
     } else {
-        _simulation.fixedSolids.Update(_fixedLeaf);
+        _simulation.fixedSolids.Update(*this, _fixedLeaf);
     }
 }
 

@@ -15,6 +15,13 @@ class VolumeTree;
 
 void ReportNotFinite(const Component& component, std::string_view what);
 
+/// A volume's place in a tree, and the box that its leaf there holds. Most moves stay inside that box, and then the
+/// tree need not be looked at.
+struct TreeLeaf {
+    btDbvtNode* node = nullptr;
+    Bounds box;
+};
+
 /// A collider as the simulation knows it. Changes are only noted, and take effect at the next query or step.
 class Volume final : private MoveWatcher {
 public:
@@ -93,8 +100,8 @@ private:
     Vector3 _wayStart;
     std::uint32_t _id = 0;
     VolumeTree* _tree = nullptr;
-    btDbvtNode* _leaf = nullptr;
-    btDbvtNode* _fixedLeaf = nullptr;              ///< in the tree of the solids that no step moves
+    TreeLeaf _leaf;
+    TreeLeaf _fixedLeaf;                           ///< in the tree of the solids that no step moves
     std::unique_ptr<btCollisionObject> _standing;  ///< what the solver has of a solid collider without a body
     bool _roams;
     bool _convex = false;

@@ -6,23 +6,27 @@ namespace {
 /// How far a volume can stray, in metres, before its leaf has to move.
 constexpr float slack = 0.15f;
 
-btDbvtVolume BoxOf(const Volume& volume, float margin) {
-    const Bounds box = volume.Placed().bounds.Expanded(margin);
+btDbvtVolume ForTree(const Bounds& box) {
     return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
+}
+
+bool Contains(const Bounds& outer, const Bounds& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::greaterThanEqual(outer.max, inner.max));
 }
 
 }  // namespace
 
-btDbvtNode* VolumeTree::Add(Volume& volume) {
+void VolumeTree::Add(Volume& volume, TreeLeaf& leaf) {
     ++_added;
-    return _tree.insert(BoxOf(volume, slack), &volume);
+    leaf.box = volume.Placed().bounds.Expanded(slack);
+    leaf.node = _tree.insert(ForTree(leaf.box), &volume);
 }
 
-void VolumeTree::Update(btDbvtNode* leaf) {
-    const Volume& volume = *static_cast<const Volume*>(leaf->data);
-    if (leaf->volume.Contain(BoxOf(volume, 0))) return;
-    btDbvtVolume box = BoxOf(volume, slack);
-    _tree.update(leaf, box);
+void VolumeTree::Update(const Volume& volume, TreeLeaf& leaf) {
+    if (Contains(leaf.box, volume.Placed().bounds)) return;
+    leaf.box = volume.Placed().bounds.Expanded(slack);
+    btDbvtVolume box = ForTree(leaf.box);
+    _tree.update(leaf.node, box);
 }
 
 void VolumeTree::Balance() {

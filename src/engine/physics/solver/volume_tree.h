@@ -20,9 +20,9 @@ struct Hit {
 /// Finds volumes by their bounds.
 class VolumeTree {
 public:
-    btDbvtNode* Add(Volume& volume);
-    void Update(btDbvtNode* leaf);
-    void Remove(btDbvtNode* leaf) { _tree.remove(leaf); }
+    void Add(Volume& volume, TreeLeaf& leaf);
+    void Update(const Volume& volume, TreeLeaf& leaf);
+    void Remove(TreeLeaf& leaf) { _tree.remove(std::exchange(leaf.node, nullptr)); }
     /// Builds the tree anew when much has been added, since a level's colliders come in a row and would form a chain.
     void Balance();
 
