@@ -190,6 +190,9 @@ void Fight(benchmark::State& state) {
     constexpr auto perTick = benchmark::Counter::kAvgIterations;
     state.counters["tick_ms"] = {total.milliseconds, perTick};
     state.counters["solver_ms"] = {solver.milliseconds, perTick};
+    // The share of the tick that is not the solver's, and which should grow no faster than the moving bodies.
+    state.counters["rest_ms"] = {total.milliseconds - solver.milliseconds, perTick};
+    state.counters["tick_per_solver"] = total.milliseconds / solver.milliseconds;
     state.counters["allocations"] = {(total - solver).allocations, perTick};
     state.counters["moving"] = brawl.MovingBodies();
     if (brawl.GetRuntime().Time().StepCount() - firstStep != state.iterations()) {
