@@ -1,5 +1,6 @@
 #include "progression/skins/skin_service.h"
 
+#include <array>
 #include <limits>
 
 #include "common/storage/storage_service.h"
@@ -23,8 +24,16 @@ std::string PriceMultiplierKey(Rarity rarity) {
 std::string TokensKey(const Skin& skin) {
     return "pvn.skinUnlockTokens" + skin.Name();
 }
-std::string RVDelayKey(Rarity rarity) {
-    return "pvn.skinRVDelay" + std::string(EnumName(rarity));
+/// Made once, since the shop's buttons read them in every frame.
+const std::string& RVDelayKey(Rarity rarity) {
+    static const std::array keys = [] {
+        std::array<std::string, 4> made;
+        for (const Rarity each : {Rarity::Progress, Rarity::Common, Rarity::Chest, Rarity::Epic}) {
+            made[static_cast<std::size_t>(each)] = "pvn.skinRVDelay" + std::string(EnumName(each));
+        }
+        return made;
+    }();
+    return keys.at(static_cast<std::size_t>(rarity));
 }
 
 /// The product, held at the largest int where it would run past it.

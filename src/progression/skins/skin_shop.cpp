@@ -66,6 +66,7 @@ void SkinTokenRVButton::Init(Contexts& contexts, SkinService& skins) {
 void SkinTokenRVButton::Refresh() {
     const std::vector<Ref<Skin>> locked = _skins->GetNotOwnedSkinsWithType(rarity);
     tokens->SetSkin(locked.empty() ? nullptr : locked.front());
+    _hasSkinToEarn = tokens->IsActive();
     OnFrame();
 }
 
@@ -73,7 +74,7 @@ void SkinTokenRVButton::OnFrame() {
     const auto left =
         std::chrono::duration_cast<std::chrono::seconds>(_skins->GetRVDelay(rarity) - Common::Calendar::Now());
     const bool waits = left.count() > 0;
-    waiting->SetActive(waits || !tokens->IsActive());
+    waiting->SetActive(waits || !_hasSkinToEarn);
     waitingText->SetText(waits ? fmt::format("{}:{:02}", left.count() / 60, left.count() % 60) : "");
 }
 

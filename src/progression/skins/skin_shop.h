@@ -60,6 +60,7 @@ private:
     void Refresh();
 
     SkinService* _skins = nullptr;
+    bool _hasSkinToEarn = false;  ///< as of the last refresh, which every unlock brings
     MetaListener _listener;
 };
 
