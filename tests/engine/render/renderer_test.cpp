@@ -96,6 +96,8 @@ TEST_F(RendererTest, EachShapeHasItsOutline) {
         Vector2 inside, outside;
     } cases[] = {
         {"bevel: 0", {0.93f, 0.93f}, {1.07f, 0}},
+        {"bevel: 0, turn: [90, 0, 0]", {0.93f, -0.93f}, {1.07f, 0}},
+        {"bevel: 0, turn: [-90, 0, 0]", {-0.93f, 0.93f}, {0, 1.07f}},
         {"bevel: 0.6", {0.93f, 0.3f}, {0.93f, 0.93f}},
         {"taper: 0.5", {0.85f, -0.85f}, {0.7f, 0.8f}},
         {"kind: Sphere", {0.62f, 0.62f}, {0.8f, 0.8f}},
