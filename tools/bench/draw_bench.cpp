@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +75,12 @@ void Populate(Runtime& runtime) {
     }
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// A whole frame of 540 by 960 pixels, until the last of them is drawn. The processor time is that of all threads, the
 /// driver's too, since wall time on a busy machine follows the neighbours.
 void BusyFrame(benchmark::State& state) {
@@ -91,9 +98,12 @@ void BusyFrame(benchmark::State& state) {
     for (int frame = 0; frame < warmUpFrames; ++frame) drawFrame();
 
     std::int64_t allocations = 0;
+    double ownSeconds = 0;
     while (state.KeepRunning()) {
         const std::int64_t before = AllocationCount();
+        const double started = ThreadSeconds();
         drawFrame();
+        ownSeconds += ThreadSeconds() - started;
         allocations += AllocationCount() - before;
     }
     if (runtime.Log().ErrorCount() > 0) state.SkipWithError("errors were reported");
@@ -101,6 +111,8 @@ void BusyFrame(benchmark::State& state) {
     if (const char* folder = std::getenv("KELVRIM_BENCH_FRAMES")) {
         platform.SavePng(std::filesystem::path(folder) / fmt::format("busy-frame-aa{}.png", state.range(0)));
     }
+    // The calling thread feeds the rasteriser's threads, so a frame can take no less than this.
+    state.counters["ownMs"] = {ownSeconds * 1000, benchmark::Counter::kAvgIterations};
     state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
     state.counters["drawCalls"] = world.Device().drawCalls;
     state.counters["triangles"] = static_cast<double>(world.Device().triangles);

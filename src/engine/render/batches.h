@@ -59,6 +59,7 @@ public:
 private:
     struct Group {
         Batch batch;
+        int band = 0;  ///< of distance, when the near come first
         float nearest = 0;
     };
     struct Item {

@@ -12,6 +12,9 @@ constexpr float nearestDetail = 0.1f;
 constexpr float shadowPixelsPerMetre = 16;
 /// How much farther than the coarse level a mesh gives way to the rough one.
 constexpr float roughFarther = 2.5f;
+/// The focal length, in pixels, at which a model's distances of detail hold as they are: that of a picture 1920 pixels
+/// high under 70 degrees. A smaller picture shows the same detail nearer.
+constexpr float detailFocalLength = 1371;
 
 std::array<Vector4, 3> RowsOf(const Matrix4& matrix) {
     const Matrix4 rows = glm::transpose(matrix);
@@ -99,6 +102,7 @@ void DrawList::AddSkinnedMesh(const Renderer& renderer, DrawableModel& model, st
 void DrawList::AddSections(const Renderer& renderer, DrawableModel& model, const Batch& batch, const Instance& instance,
                            Sighting sighting, float coarseBeyond) {
     if (sighting.byCamera) {
+        coarseBeyond *= _focalLength / detailFocalLength;
         const Detail detail = sighting.distance > coarseBeyond * roughFarther ? Detail::Rough
                               : sighting.distance > coarseBeyond              ? Detail::Coarse
                                                                               : Detail::Fine;

@@ -27,7 +27,9 @@ public:
     DrawableModel& Drawable(AssetLibrary& assets) const;
 
     std::vector<Shape> shapes;
-    float coarseBeyond = 8;  ///< metres from the camera at which the mesh, at scale 1, gives way to the coarse one
+    /// Metres from the camera at which the mesh, at scale 1, gives way to the coarse one, on a picture 1920 pixels high
+    /// under 70 degrees; nearer on a smaller picture or under a wider angle.
+    float coarseBeyond = 8;
 
 private:
     mutable std::unique_ptr<DrawableModel> _drawable;

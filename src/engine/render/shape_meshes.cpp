@@ -62,6 +62,7 @@ std::vector<Column> Columns(Outline outline, Level level) {
     return columns;
 }
 
+/// Without a bevel the caps are flat, and are closed across their rims rather than from a centre of their own.
 std::vector<Row> Rows(Outline outline, Level level) {
     std::vector<Row> rows;
     const auto arc = [&](float height, float from, float to, int steps) {
@@ -72,10 +73,11 @@ std::vector<Row> Rows(Outline outline, Level level) {
         return rows;
     }
     const int steps = outline == Outline::Ball ? stepsPerQuarterBall[level] : stepsPerBevel[level];
-    rows.push_back({0, -0.5f, -90});
+    const bool centred = KeepsBevel(outline, level);
+    if (centred) rows.push_back({0, -0.5f, -90});
     arc(-0.5f, -90, 0, steps);
     arc(0.5f, 0, 90, steps);
-    rows.push_back({0, 0.5f, 90});
+    if (centred) rows.push_back({0, 0.5f, 90});
     return rows;
 }
 
@@ -93,8 +95,10 @@ ShapeVertex VertexAt(Outline outline, const Column& column, const Row& row, floa
             flat ? 0.1f : 1};
 }
 
-/// Joins a grid of vertices, leaving out the triangles that have no area at that bevel.
-std::vector<std::uint32_t> Stitch(const std::vector<ShapeVertex>& grid, std::uint32_t stride, float bevel) {
+/// Joins a grid of vertices, leaving out the triangles that have no area at that bevel. Without a centre row, the first
+/// and the last rows are closed as fans: a box then has two triangles to a cap, and its corners no vertices to spare.
+std::vector<std::uint32_t> Stitch(const std::vector<ShapeVertex>& grid, std::uint32_t stride, float bevel,
+                                  bool closesRims) {
     std::vector<std::uint32_t> indices;
     const auto place = [&](std::uint32_t index) { return grid[index].corner + grid[index].normal * bevel; };
     const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
@@ -104,6 +108,12 @@ std::vector<std::uint32_t> Stitch(const std::vector<ShapeVertex>& grid, std::uin
         if ((below + 1) % stride == 0) continue;
         add(below, above, below + 1);
         add(below + 1, above, above + 1);
+    }
+    if (!closesRims) return indices;
+    const auto top = static_cast<std::uint32_t>(grid.size()) - stride;
+    for (std::uint32_t i = 1; i + 2 < stride; ++i) {
+        add(0, i, i + 1);
+        add(top, top + i + 1, top + i);
     }
     return indices;
 }
@@ -116,8 +126,9 @@ ShapeMeshes::Entry Build(Outline outline, Level level) {
             vertices.push_back(VertexAt(outline, columns[i], row, Share(i, columns.size() - 1)));
         }
     }
+    const bool bevelled = KeepsBevel(outline, level);
     const std::vector<std::uint32_t> indices =
-        Stitch(vertices, static_cast<std::uint32_t>(columns.size()), KeepsBevel(outline, level) ? 0.25f : 0);
+        Stitch(vertices, static_cast<std::uint32_t>(columns.size()), bevelled ? 0.25f : 0, !bevelled);
 
     Gl::Geometry geometry({sizeof(ShapeVertex),
                            {{3, offsetof(ShapeVertex, corner)},

@@ -8,6 +8,13 @@ namespace {
 // Shared by both stages. The shade grows in step with how far a surface faces up, so a colour that is the same over a
 // triangle is shaded for each vertex alone.
 constexpr std::string_view shading = R"(
+// A shape has one colour, which a software renderer need not work out again for each pixel.
+#if SHAPE
+#define OF_SHAPE flat
+#else
+#define OF_SHAPE
+#endif
+
 uniform vec3 shadeAbove;
 uniform vec3 shadeBelow;
 
@@ -48,12 +55,12 @@ uniform highp sampler2D bones;
 #if COLOR
 out vec4 vNormalAndRim;
 out vec3 vToEye;
-out vec4 vColor;
+OF_SHAPE out vec4 vColor;
 out vec3 vInShadowMap;
 flat out vec3 vFinish;
 #if !TEXTURED
-out vec3 vShadeBelow;  // of a surface that faces down
-out vec3 vShadeRise;   // what it gains as it turns up
+OF_SHAPE out vec3 vShadeBelow;  // of a surface that faces down
+OF_SHAPE out vec3 vShadeRise;   // what it gains as it turns up
 #endif
 #endif
 #if TEXTURED
@@ -119,12 +126,12 @@ constexpr std::string_view depthShader = "void main() {}";
 constexpr std::string_view colorShader = R"(
 in vec4 vNormalAndRim;
 in vec3 vToEye;
-in vec4 vColor;
+OF_SHAPE in vec4 vColor;
 in vec3 vInShadowMap;
 flat in vec3 vFinish;  // gloss, glow, fog
 #if !TEXTURED
-in vec3 vShadeBelow;
-in vec3 vShadeRise;
+OF_SHAPE in vec3 vShadeBelow;
+OF_SHAPE in vec3 vShadeRise;
 #endif
 out vec4 result;
 

@@ -11,6 +11,11 @@ using testing::HasSubstr;
 /// The coarse level has only the first.
 class Signpost final : public Model {
 public:
+    static void Describe(Description<Signpost>& type) {
+        type.Base<Model>();
+        type.Field("coarseBeyond", &Signpost::coarseBeyond);
+    }
+
     Mesh BuildMesh(Detail detail, AssetLibrary&) const override {
         ++builds;
         Mesh mesh;
@@ -33,7 +38,8 @@ protected:
     void SetUp() override {
         types.Add<Signpost>();
         RenderTest::SetUp();
-        Write("signpost", "Signpost: {}");
+        // Fine wherever the tests' small picture shows it.
+        Write("signpost", "Signpost: {coarseBeyond: 1000}");
         Write("rig", R"(
           name: Base
           components: {SkinnedMeshRenderer: {model: signpost, materials: [red, green]}}
@@ -78,15 +84,23 @@ TEST_F(RendererTest, AMissingBoneIsReportedOnce) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no bone named 'Tip'")));
 }
 
-TEST_F(RendererTest, MeshesAreBuiltOnlyForDrawingAndAreCoarseFromAfar) {
-    Load("objects: [{name: Post, at: [0, 0, 6], components: {MeshRenderer: {model: signpost, material: red}}}]");
+TEST_F(RendererTest, MeshesAreBuiltOnlyForDrawingAndAreCoarseWhereTheyLookSmall) {
+    // Under 5 degrees the test's 120 pixels show as much as 1920 under 70, at which the model's distances hold.
+    Eye().fieldOfView = 5;
+    Write("post", "Signpost: {coarseBeyond: 8}");
+    Load("objects: [{name: Post, components: {MeshRenderer: {model: post, material: red}}}]");
     RunFrames(3);
-    EXPECT_EQ(GetRuntime().Assets().Load<Signpost>("signpost")->builds, 0);
-    EXPECT_THAT(Seen({0, 2, 6}), LooksLike(red));
-
-    Object("Post").GetTransform().SetPosition({0, 0, 10});
-    EXPECT_THAT(Seen({0, 0, 10}), LooksLike(red));
-    EXPECT_THAT(Seen({0, 2, 10}), LooksLike(black));
+    EXPECT_EQ(GetRuntime().Assets().Load<Signpost>("post")->builds, 0);
+    // Only the fine level has the sign's top.
+    const auto fine = [&](float distance, float degrees) {
+        Object("Post").GetTransform().SetPosition({0, -2, distance});
+        Eye().fieldOfView = degrees;
+        return Seen({0, 0, distance}).r > 0.5f;
+    };
+    EXPECT_TRUE(fine(6, 5));
+    EXPECT_FALSE(fine(10, 5));
+    EXPECT_TRUE(fine(10, 2.5f));
+    EXPECT_FALSE(fine(6, 10));
 }
 
 TEST_F(RendererTest, EachShapeHasItsOutline) {
@@ -96,6 +110,8 @@ TEST_F(RendererTest, EachShapeHasItsOutline) {
         Vector2 inside, outside;
     } cases[] = {
         {"bevel: 0", {0.93f, 0.93f}, {1.07f, 0}},
+        {"bevel: 0, turn: [90, 0, 0]", {0.93f, -0.93f}, {1.07f, 0}},
+        {"bevel: 0, turn: [-90, 0, 0]", {-0.93f, 0.93f}, {0, 1.07f}},
         {"bevel: 0.6", {0.93f, 0.3f}, {0.93f, 0.93f}},
         {"taper: 0.5", {0.85f, -0.85f}, {0.7f, 0.8f}},
         {"kind: Sphere", {0.62f, 0.62f}, {0.8f, 0.8f}},
