@@ -193,12 +193,20 @@ TEST_F(SkinsTest, AVideoEarnsATokenOnlyOnceItsDelayIsOver) {
     EXPECT_NEAR(minutes, 720, 0.1);
     EXPECT_TRUE(Skins().IsRVDelayOver(Rarity::Common));
     EXPECT_TRUE(At("VideoButton/Waiting").IsActive()) << "which covers the button";
-    EXPECT_THAT(Text("VideoButton/Waiting/Time"), testing::StartsWith("719:5"));
+    EXPECT_THAT(Text("VideoButton/Waiting/Time"), testing::MatchesRegex("11:59:5.|12:00:00")) << "twelve hours";
     Shoot("skins_token_waiting");
 
     // A video that gets through anyway earns nothing.
     Watch(button);
     EXPECT_EQ(Skins().GetUnlockTokens(*SkinNamed("inferno")), 1);
+
+    // The wait runs out while the window is closed, and the button is open to a video when the window opens again.
+    At("MainMenu/SkinsWindow").Get<Common::Window>().Close();
+    RunSeconds(0.5);
+    Storage().SetDate("pvn.skinRVDelayEpic", Common::Calendar::Now() - std::chrono::seconds(1));
+    At("MainMenu/SkinsWindow").Get<Common::Window>().Open();
+    RunFrames();
+    EXPECT_FALSE(At("VideoButton/Waiting").IsActive());
 }
 
 TEST_F(SkinsTest, TheWalletThatCannotPayBuysNeitherASkinNorAnUpgradeAndTheButtonSaysSo) {

@@ -1,5 +1,6 @@
 #include "progression/skins/skin_shop.h"
 
+#include "common/gui/windows/window.h"
 #include "core/loop/inject_all.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
@@ -61,21 +62,22 @@ void SkinTokenRVButton::Describe(Description<SkinTokenRVButton>& type) {
 void SkinTokenRVButton::Init(Contexts& contexts, SkinService& skins) {
     _skins = &skins;
     _listener.Renew(contexts.meta).AddAnySkinUnlockedListener(this);
+    // The count stops while its window is closed, and picks up again when it opens.
+    if (auto* window = Object().FindInParents<Common::Window>())
+        window->Opened().Add(this, [this](Common::Window&) { Refresh(); });
 }
 
 void SkinTokenRVButton::Refresh() {
     const std::vector<Ref<Skin>> locked = _skins->GetNotOwnedSkinsWithType(rarity);
     tokens->SetSkin(locked.empty() ? nullptr : locked.front());
     _hasSkinToEarn = tokens->IsActive();
-    OnFrame();
-}
-
-void SkinTokenRVButton::OnFrame() {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::seconds>(_skins->GetRVDelay(rarity) - Common::Calendar::Now());
-    const bool waits = left.count() > 0;
+    const bool waits = !_skins->IsRVDelayOver(rarity);
     waiting->SetActive(waits || !_hasSkinToEarn);
-    waitingText->SetText(waits ? fmt::format("{}:{:02}", left.count() / 60, left.count() % 60) : "");
+    if (waits) {
+        waitingText->SetTime(_skins->GetRVDelay(rarity), [this] { Refresh(); });
+    } else {
+        waitingText->Object().Get<Label>().SetText("");
+    }
 }
 
 void SkinTokenRVButton::DoAction() {

@@ -3,6 +3,7 @@
 #include "core/entities/listener_entity.h"
 #include "progression/skins/skin.h"
 #include "publisher/ads/watch_rv_button.h"
+#include "ui/widgets/labels.h"
 
 namespace Engine {
 class Label;
@@ -44,14 +45,13 @@ public:
     static void Describe(Description<SkinTokenRVButton>& type);
 
     void OnEnable() override { Refresh(); }
-    void OnFrame() override;
     void OnAnySkinUnlocked(MetaEntity&, Ref<Skin>) override { Refresh(); }
 
     Rarity rarity = Rarity::Epic;
     Ref<ItemTokensView> tokens;
     /// Covers the button, and takes its touches, until a video may earn a token again or while there is no skin left.
     Ref<SceneObject> waiting;
-    Ref<Label> waitingText;  ///< the minutes and seconds left
+    Ref<CountdownLabel> waitingText;  ///< the time left, counted down while the window is open
 
 private:
     void Init(Contexts& contexts, SkinService& skins);
