@@ -236,6 +236,16 @@ TEST_F(SkinsTest, TheWalletThatCannotPayBuysNeitherASkinNorAnUpgradeAndTheButton
     EXPECT_FALSE(Get<Button>("Random").Interactable());
 }
 
+TEST_F(SkinsTest, TheSkinsButtonOpensTheirWindowAndPutsTheUpgradeAway) {
+    draws = true;
+    Boot();
+    Tap(PixelOf("Toggle"));
+    EXPECT_EQ(Alpha("UpgradeMenu/NoMoney"), 1);
+    Tap(PixelOf("Skins"));
+    EXPECT_TRUE(At("MainMenu/SkinsWindow").Get<Common::Window>().IsActive());
+    EXPECT_EQ(Alpha("UpgradeMenu/NoMoney"), 0) << "so that it is not left open when the window closes";
+}
+
 TEST_F(SkinsTest, AnUpgradeIsPaidForSavedAndShownOnTheHands) {
     draws = true;
     Boot();
