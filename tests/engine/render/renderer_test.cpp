@@ -60,6 +60,22 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunAlsoFromWhatIsOutOfSight) {
     EXPECT_THAT(Seen({0, -2, 5}), LooksLike(lit));
 }
 
+TEST_F(RendererTest, WhatIsOutOfSightCastsOnlyAShadowThatCanFallIntoSight) {
+    Load(R"(objects:
+      - components: {Environment: {sunDirection: [1, 1, 0]}}
+      - {name: Caster, components: {MeshRenderer: {model: cube}}})");
+    // Shadows fall down and toward -x. One call is the shadow's, two are the cube's and its shadow's.
+    const struct {
+        Vector3 at;
+        int drawCalls;
+    } cases[] = {{{0, 0, 5}, 2}, {{9, 3, 5}, 1}, {{0, 9, 5}, 1}, {{-9, 3, 5}, 0}, {{0, -9, 5}, 0}, {{0, 0, -3}, 0}};
+    for (const auto& [at, drawCalls] : cases) {
+        Object("Caster").GetTransform().SetPosition(at);
+        Draw();
+        EXPECT_EQ(World().Device().drawCalls, drawCalls) << testing::PrintToString(at);
+    }
+}
+
 TEST_F(RendererTest, EachCopyOfASkinFollowsItsOwnBonesInSharedCalls) {
     Load(R"(objects:
       - {use: rig, at: [-2, 0, 6]}
