@@ -80,7 +80,7 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
         Instance instance{.toWorld = RowsOf(fitted.frame), .color = shape.color, .top = fitted.top};
         const auto magnify = [&](float pixelsPerMetre) {
             const FittedShape::Level level = fitted.LevelAt(pixelsPerMetre);
-            ShapeMeshes::Entry& mesh = _shapeMeshes.Of(fitted.outline, level);
+            ShapeMeshes::Entry& mesh = _shapeMeshes.Of(fitted.outline, level, fitted.TubeLevelAt(pixelsPerMetre));
             instance.core = fitted.CoreAt(level);
             batch = WithSection(batch, mesh.geometry, mesh.all);
         };

@@ -154,6 +154,22 @@ TEST_F(RendererTest, EachShapeHasItsOutline) {
     }
 }
 
+TEST_F(RendererTest, ARingsTubeIsAsRoundAsItsOwnThicknessNeeds) {
+    const auto triangles = [&](const char* size) {
+        Scene& scene =
+            Load(fmt::format("objects: [{{at: [0, 0, 1.5], components: {{MeshRenderer: {{model: {{shapes: [{{kind: "
+                             "Torus, size: {}}}]}}, "
+                             "castsShadows: false}}}}}}]",
+                             size));
+        Draw();
+        scene.Roots().front()->Destroy();
+        RunFrames();
+        return World().Device().triangles;
+    };
+    // As wide, so as finely round along the ring.
+    EXPECT_LT(triangles("[2, 0.02, 2]") * 2, triangles("[2, 1, 2]"));
+}
+
 TEST_F(RendererTest, BoxesOfAnySizeAndColourShareACallAndKeepTheirBevels) {
     Write("block", "Model: {shapes: [{bevel: 0.3}]}");
     Load(R"(objects:
