@@ -28,6 +28,7 @@ struct Batch {
     Deformation deformation = Deformation::None;
     Texture* texture = nullptr;
     Mapping mapping = Mapping::Mesh;
+    bool shadowed = true;  ///< whether any of it is within the shadow map's reach
     Gl::State state;
 
     bool operator==(const Batch&) const = default;

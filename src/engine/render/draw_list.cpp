@@ -26,6 +26,13 @@ float VolumeScale(const Matrix4& matrix) {
     return glm::determinant(glm::mat3(matrix));
 }
 
+/// The box grown by `metres` of the world on each side.
+Bounds Widened(const Bounds& box, const Matrix4& toWorld, float metres) {
+    const Vector3 scale(Length(Vector3(toWorld[0])), Length(Vector3(toWorld[1])), Length(Vector3(toWorld[2])));
+    const Vector3 margin = metres / glm::max(scale, Vector3(1e-6f));
+    return {box.min - margin, box.max + margin};
+}
+
 Batch BatchOf(Deformation deformation, const Matrix4& toWorld) {
     return {.deformation = deformation, .state = {.cullsBackFaces = true, .mirrored = VolumeScale(toWorld) < 0}};
 }
@@ -39,20 +46,26 @@ Batch WithSection(Batch batch, Gl::Geometry& geometry, const Mesh::Section& sect
 
 }  // namespace
 
-void DrawList::Reset(const View& view, const std::optional<Matrix4>& sunViewProjection) {
+void DrawList::Reset(const View& view, const std::optional<Matrix4>& sunViewProjection, Vector3 shadowFall,
+                     float shadowBlur) {
     _eye = view.position;
     _focalLength = view.camera.FocalLength();
     cameraSight.Reset(view.viewProjection);
     _sunSight.reset();
     if (sunViewProjection) _sunSight.emplace().Reset(*sunViewProjection);
+    _shadowFall = shadowFall;
+    _shadowBlur = shadowBlur;
     for (Batches* batches : {&opaque, &blended, &shadowCasters}) batches->Clear();
     boneRows.clear();
 }
 
 DrawList::Sighting DrawList::Look(const Renderer& renderer, const Bounds& box, const Matrix4& toWorld) const {
     if (!std::isnormal(VolumeScale(toWorld))) return {};
-    return {cameraSight.Sees(box, toWorld), renderer.castsShadows && _sunSight && _sunSight->Sees(box, toWorld),
-            Distance(_eye, Vector3(toWorld * Vector4(box.Centre(), 1)))};
+    const Bounds blurred = Widened(box, toWorld, _shadowBlur);
+    const bool seen = cameraSight.Sees(box, toWorld);
+    const bool inShadowMap = _sunSight && _sunSight->Sees(blurred, toWorld);
+    return {seen, renderer.castsShadows && inShadowMap && cameraSight.SeesShadow(blurred, toWorld, _shadowFall),
+            seen && inShadowMap, Distance(_eye, Vector3(toWorld * Vector4(box.Centre(), 1)))};
 }
 
 void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, const Matrix4& toWorld) {
@@ -67,7 +80,7 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
         Instance instance{.toWorld = RowsOf(fitted.frame), .color = shape.color, .top = fitted.top};
         const auto magnify = [&](float pixelsPerMetre) {
             const FittedShape::Level level = fitted.LevelAt(pixelsPerMetre);
-            ShapeMeshes::Entry& mesh = _shapeMeshes.Of(fitted.outline, level);
+            ShapeMeshes::Entry& mesh = _shapeMeshes.Of(fitted.outline, level, fitted.TubeLevelAt(pixelsPerMetre));
             instance.core = fitted.CoreAt(level);
             batch = WithSection(batch, mesh.geometry, mesh.all);
         };
@@ -75,6 +88,7 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
         const float nearest = std::max(sighting.distance - Length(fitted.core) / 2, nearestDetail);
         if (sighting.byCamera) {
             magnify(_focalLength / nearest);
+            batch.shadowed = sighting.inShadowMap;
             Show(renderer, shape.slot, batch, instance, sighting.distance);
         }
         if (sighting.bySun) {
@@ -99,7 +113,7 @@ void DrawList::AddSkinnedMesh(const Renderer& renderer, DrawableModel& model, st
     AddSections(renderer, model, BatchOf(Deformation::Skin, bones.front()), instance, sighting, coarseBeyond);
 }
 
-void DrawList::AddSections(const Renderer& renderer, DrawableModel& model, const Batch& batch, const Instance& instance,
+void DrawList::AddSections(const Renderer& renderer, DrawableModel& model, Batch batch, const Instance& instance,
                            Sighting sighting, float coarseBeyond) {
     if (sighting.byCamera) {
         coarseBeyond *= _focalLength / detailFocalLength;
@@ -107,6 +121,7 @@ void DrawList::AddSections(const Renderer& renderer, DrawableModel& model, const
                               : sighting.distance > coarseBeyond              ? Detail::Coarse
                                                                               : Detail::Fine;
         auto& [geometry, sections] = *model.MeshAt(detail);
+        batch.shadowed = sighting.inShadowMap;
         for (const Mesh::Section& section : sections) {
             Show(renderer, section.slot, WithSection(batch, geometry, section), instance, sighting.distance);
         }
@@ -137,6 +152,7 @@ void DrawList::Show(const Renderer& renderer, int slot, Batch batch, Instance in
 
 void DrawList::CastShadow(const Renderer& renderer, int slot, Batch batch, const Instance& instance) {
     if (MaterialOf(renderer, slot).blend != Blend::Opaque) return;
+    batch.shadowed = true;
     batch.state.blend = Blend::Opaque;
     batch.state.depthTest = DepthTest::Nearer;
     batch.state.writesDepth = true;

@@ -15,8 +15,10 @@ class DrawList {
 public:
     static constexpr int boneRowsPerLine = 3 * 128;
 
-    /// The sun's matrix is left out when there are no shadows.
-    void Reset(const View& view, const std::optional<Matrix4>& sunViewProjection);
+    /// The sun's matrix is left out when there are no shadows; `shadowFall` is the way that they fall, and `shadowBlur`
+    /// how far beyond a shape they show, in metres.
+    void Reset(const View& view, const std::optional<Matrix4>& sunViewProjection, Vector3 shadowFall = {},
+               float shadowBlur = 0);
 
     void AddShapes(const Renderer& renderer, const DrawableModel& model, const Matrix4& toWorld);
     void AddMesh(const Renderer& renderer, DrawableModel& model, const Matrix4& toWorld, float coarseBeyond);
@@ -38,13 +40,14 @@ private:
     struct Sighting {
         bool byCamera = false;
         bool bySun = false;
-        float distance = 0;  ///< from the camera
+        bool inShadowMap = false;  ///< where a shadow might fall on it
+        float distance = 0;        ///< from the camera
 
         explicit operator bool() const { return byCamera || bySun; }
     };
 
     Sighting Look(const Renderer& renderer, const Bounds& box, const Matrix4& toWorld) const;
-    void AddSections(const Renderer& renderer, DrawableModel& model, const Batch& batch, const Instance& instance,
+    void AddSections(const Renderer& renderer, DrawableModel& model, Batch batch, const Instance& instance,
                      Sighting sighting, float coarseBeyond);
     void Show(const Renderer& renderer, int slot, Batch batch, Instance instance, float distance);
     void CastShadow(const Renderer& renderer, int slot, Batch batch, const Instance& instance);
@@ -53,6 +56,8 @@ private:
     Vector3 _eye;
     float _focalLength = 0;
     std::optional<Visibility> _sunSight;
+    Vector3 _shadowFall;
+    float _shadowBlur = 0;
     ShapeMeshes _shapeMeshes;
     Material _plain;
 };

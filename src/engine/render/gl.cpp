@@ -269,10 +269,16 @@ void Device::Draw(const Geometry& geometry, std::size_t first, std::size_t count
                             static_cast<GLsizei>(instances));
     ++drawCalls;
     triangles += count / 3 * instances;
+    _queued += count / 3 * instances;
+    if (handOverEvery > 0 && _queued >= handOverEvery) {
+        glFlush();
+        _queued = 0;
+    }
 }
 
 void Device::Finish() {
     glFinish();
+    _queued = 0;
 }
 
 void Device::CheckErrors() {

@@ -200,6 +200,13 @@ public:
 
     int drawCalls = 0;
     std::size_t triangles = 0;
+    /// Triangles after which what is drawn so far goes to the rasteriser, 0 for never. A software renderer then shades
+    /// the near while the far are still set up, where it would otherwise wait for the frame's end; a tiled graphics
+    /// card would only pay for the pieces.
+    std::size_t handOverEvery = 0;
+
+private:
+    std::size_t _queued = 0;
 };
 
 /// Whether the current context draws on the processor, for want of a graphics card.

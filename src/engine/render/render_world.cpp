@@ -11,6 +11,8 @@ namespace {
 
 /// A debug line's width as a share of its distance.
 constexpr float debugLineWidth = 0.005f;
+/// Triangles that a software renderer sets up before it starts to shade them, on threads of its own.
+constexpr std::size_t handOverEvery = 20000;
 
 }  // namespace
 
@@ -49,7 +51,10 @@ void RenderWorld::Remove(Renderer& renderer) {
 
 void RenderWorld::DrawFrame() {
     _frame.Prepare(SurfaceKind(), _runtime.Screen().width, _runtime.Screen().height);
-    if (!_painter) _painter = std::make_unique<ScenePainter>(_runtime, _device);
+    if (!_painter) {
+        _painter = std::make_unique<ScenePainter>(_runtime, _device);
+        _device.handOverEvery = Gl::DrawsInSoftware() ? handOverEvery : 0;
+    }
     _device.drawCalls = 0;
     _device.triangles = 0;
 

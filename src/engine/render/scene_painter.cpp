@@ -71,7 +71,9 @@ DrawList& ScenePainter::Begin(const View& view) {
     _sunViewProjection.reset();
     if (view.camera.shadows && environment.shadowDistance > 0)
         _sunViewProjection = SunViewProjection(view, environment);
-    _list.Reset(view, _sunViewProjection);
+    // The tent reaches a texel and a half beyond an edge, and the lift along the normal a few more.
+    const float blur = (shadowOffset + 2) * ShadowTexelSize(environment);
+    _list.Reset(view, _sunViewProjection, -Normalized(environment.sunDirection), blur);
     return _list;
 }
 
@@ -112,7 +114,8 @@ void ScenePainter::PaintSurfaces(Batches& batches, const View& view) {
     batches.Draw(_device, [&](const Batch& batch) {
         using Output = SurfacePrograms::Output;
         const Gl::Program& program =
-            _programs.Use(batch.deformation, batch.texture ? Output::TexturedColor : Output::Color);
+            _programs.Use(batch.deformation, batch.texture ? Output::TexturedColor : Output::Color,
+                          batch.shadowed && _sunViewProjection);
         if (std::exchange(last, &program) != &program) {
             program.Set("viewProjection", view.viewProjection);
             program.Set("eye", view.position);

@@ -63,13 +63,13 @@ std::vector<Column> Columns(Outline outline, Level level) {
 }
 
 /// Without a bevel the caps are flat, and are closed across their rims rather than from a centre of their own.
-std::vector<Row> Rows(Outline outline, Level level) {
+std::vector<Row> Rows(Outline outline, Level level, Level tube) {
     std::vector<Row> rows;
     const auto arc = [&](float height, float from, float to, int steps) {
         for (int i = 0; i <= steps; ++i) rows.push_back({1, height, Lerp(from, to, Share(i, steps))});
     };
     if (outline == Outline::Ring) {
-        arc(0, -180, 180, stepsAroundTube[level]);
+        arc(0, -180, 180, stepsAroundTube[tube]);
         return rows;
     }
     const int steps = outline == Outline::Ball ? stepsPerQuarterBall[level] : stepsPerBevel[level];
@@ -118,10 +118,10 @@ std::vector<std::uint32_t> Stitch(const std::vector<ShapeVertex>& grid, std::uin
     return indices;
 }
 
-ShapeMeshes::Entry Build(Outline outline, Level level) {
+ShapeMeshes::Entry Build(Outline outline, Level level, Level tube) {
     const std::vector<Column> columns = Columns(outline, level);
     std::vector<ShapeVertex> vertices;
-    for (const Row& row : Rows(outline, level)) {
+    for (const Row& row : Rows(outline, level, tube)) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             vertices.push_back(VertexAt(outline, columns[i], row, Share(i, columns.size() - 1)));
         }
@@ -179,15 +179,22 @@ Level FittedShape::LevelAt(float pixelsPerMetre) const {
     return curve > 24 ? Fine : curve > 9 ? Coarse : Rough;
 }
 
+FittedShape::Level FittedShape::TubeLevelAt(float pixelsPerMetre) const {
+    const float curve = pixelsPerMetre * bevel;
+    return curve > 24 ? Fine : curve > 9 ? Coarse : Rough;
+}
+
 Vector4 FittedShape::CoreAt(Level level) const {
     return KeepsBevel(outline, level) ? Vector4(core, bevel) : Vector4(core + 2 * bevel, 0);
 }
 
 ShapeMeshes::ShapeMeshes() {
+    constexpr Level levels[] = {Level::Fine, Level::Coarse, Level::Rough};
     for (int outline = 0; outline < Outline::OutlineCount; ++outline) {
-        for (const Level level : {Level::Fine, Level::Coarse, Level::Rough}) {
-            _entries.push_back(Build(static_cast<Outline>(outline), level));
-        }
+        for (const Level level : levels) _entries.push_back(Build(static_cast<Outline>(outline), level, level));
+    }
+    for (const Level level : levels) {
+        for (const Level tube : levels) _rings.push_back(Build(Outline::Ring, level, tube));
     }
 }
 

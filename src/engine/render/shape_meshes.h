@@ -17,6 +17,8 @@ struct FittedShape {
 
     /// The least that looks right at that magnification.
     Level LevelAt(float pixelsPerMetre) const;
+    /// That of a ring's tube, whose curve is far tighter than the ring's.
+    Level TubeLevelAt(float pixelsPerMetre) const;
     /// The core's size and the bevel, which the rough level of an edged shape does without.
     Vector4 CoreAt(Level level) const;
 
@@ -37,12 +39,15 @@ public:
 
     ShapeMeshes();
 
-    Entry& Of(FittedShape::Outline outline, FittedShape::Level level) {
+    /// `tube` counts for a ring alone.
+    Entry& Of(FittedShape::Outline outline, FittedShape::Level level, FittedShape::Level tube) {
+        if (outline == FittedShape::Ring) return _rings[level * FittedShape::LevelCount + tube];
         return _entries[static_cast<int>(outline) * FittedShape::LevelCount + level];
     }
 
 private:
     std::vector<Entry> _entries;
+    std::vector<Entry> _rings;
 };
 
 }  // namespace Engine

@@ -56,7 +56,9 @@ uniform highp sampler2D bones;
 out vec4 vNormalAndRim;
 out vec3 vToEye;
 OF_SHAPE out vec4 vColor;
+#if SHADOWED
 out vec3 vInShadowMap;
+#endif
 flat out vec3 vFinish;
 #if !TEXTURED
 OF_SHAPE out vec3 vShadeBelow;  // of a surface that faces down
@@ -110,7 +112,9 @@ void main() {
     vShadeBelow = Shade(vColor.rgb, 0.0);
     vShadeRise = Shade(vColor.rgb, 1.0) - vShadeBelow;
 #endif
+#if SHADOWED
     vInShadowMap = (toShadowMap * vec4(world + worldNormal * shadowOffset, 1.0)).xyz;
+#endif
 #endif
 
 #if TEXTURED
@@ -127,7 +131,9 @@ constexpr std::string_view colorShader = R"(
 in vec4 vNormalAndRim;
 in vec3 vToEye;
 OF_SHAPE in vec4 vColor;
+#if SHADOWED
 in vec3 vInShadowMap;
+#endif
 flat in vec3 vFinish;  // gloss, glow, fog
 #if !TEXTURED
 OF_SHAPE in vec3 vShadeBelow;
@@ -161,6 +167,10 @@ vec4 Texel() {
 #endif
 
 float Sunlight() {
+#if !SHADOWED
+    // Out of the shadow map's reach, where the taps would all come to full light.
+    return 1.0;
+#else
     // Four filtered taps weighed to a tent over 3 by 3 texels, whose edges have no steps or rings.
     vec2 inTexels = vInShadowMap.xy / shadowTexel + 0.5;
     vec2 base = floor(inTexels);
@@ -177,6 +187,7 @@ float Sunlight() {
     vec3 fromCentre = abs(vInShadowMap - 0.5);
     float within = clamp((0.5 - max(fromCentre.x, max(fromCentre.y, fromCentre.z))) * 14.0, 0.0, 1.0);
     return mix(1.0, light / 16.0, within * shadowStrength);
+#endif
 }
 
 void main() {
@@ -214,17 +225,18 @@ void main() {
 
 }  // namespace
 
-const Gl::Program& SurfacePrograms::Use(Deformation deformation, Output output) {
-    std::optional<Gl::Program>& program = _programs[static_cast<int>(deformation)][static_cast<int>(output)];
+const Gl::Program& SurfacePrograms::Use(Deformation deformation, Output output, bool shadowed) {
+    std::optional<Gl::Program>& program =
+        _programs[static_cast<int>(deformation)][static_cast<int>(output)][shadowed ? 1 : 0];
     if (program) {
         program->Use();
         return *program;
     }
     const std::string prelude = fmt::format(
-        "#define SHAPE {:d}\n#define SKIN {:d}\n#define COLOR {:d}\n#define TEXTURED {:d}\n"
+        "#define SHAPE {:d}\n#define SKIN {:d}\n#define COLOR {:d}\n#define TEXTURED {:d}\n#define SHADOWED {:d}\n"
         "#define BONE_ROWS_PER_LINE {}\n{}",
         deformation == Deformation::Shape, deformation == Deformation::Skin, output != Output::Depth,
-        output == Output::TexturedColor, DrawList::boneRowsPerLine, shading);
+        output == Output::TexturedColor, shadowed, DrawList::boneRowsPerLine, shading);
     program.emplace(vertexShader, output == Output::Depth ? depthShader : colorShader, prelude).Use();
     program->Set("picture", TextureUnit);
     program->Set("shadowMap", ShadowUnit);

@@ -10,11 +10,11 @@ public:
     enum class Output { Depth, Color, TexturedColor };
     enum Unit { TextureUnit, ShadowUnit, BoneUnit };
 
-    /// Puts the program in use.
-    const Gl::Program& Use(Deformation deformation, Output output);
+    /// Puts the program in use. One that is not `shadowed` takes no shadows, for what lies beyond the shadow map.
+    const Gl::Program& Use(Deformation deformation, Output output, bool shadowed = true);
 
 private:
-    std::array<std::array<std::optional<Gl::Program>, 3>, 3> _programs;
+    std::array<std::array<std::array<std::optional<Gl::Program>, 2>, 3>, 3> _programs;
 };
 
 }  // namespace Engine

@@ -5,6 +5,12 @@
 namespace Engine {
 namespace {
 
+/// How far inside the plane the box's innermost corner lies, or with a side of -1 its outermost.
+float Depth(Vector4 plane, const Bounds& box, const Matrix4& toWorld, float side) {
+    const Vector4 local = plane * toWorld;
+    return glm::dot(local, Vector4(box.Centre(), 1)) + side * Dot(glm::abs(Vector3(local)), box.Extents());
+}
+
 Vector4 PlaneFacing(Vector3 inside, Vector3 a, Vector3 b, Vector3 c) {
     const Vector3 normal = Cross(b - a, c - a);
     return Vector4(normal, -Dot(normal, a)) * glm::sign(Dot(normal, inside - a));
@@ -33,18 +39,18 @@ void Visibility::HideBehind(const OcclusionPortal& portal, Vector3 eye) {
 }
 
 bool Visibility::Sees(const Bounds& box, const Matrix4& toWorld) const {
-    const Vector4 centre(box.Centre(), 1);
-    const Vector3 extents = box.Extents();
-    // How far inside the plane the box's innermost corner lies, or with a side of -1 its outermost.
-    const auto depth = [&](Vector4 plane, float side) {
-        const Vector4 local = plane * toWorld;
-        return glm::dot(local, centre) + side * Dot(glm::abs(Vector3(local)), extents);
-    };
     const auto hides = [&](const auto& planes) {
-        return std::ranges::all_of(planes, [&](Vector4 plane) { return depth(plane, -1) > 0; });
+        return std::ranges::all_of(planes, [&](Vector4 plane) { return Depth(plane, box, toWorld, -1) > 0; });
     };
-    return std::ranges::all_of(_frustum, [&](Vector4 plane) { return depth(plane, 1) >= 0; }) &&
+    return std::ranges::all_of(_frustum, [&](Vector4 plane) { return Depth(plane, box, toWorld, 1) >= 0; }) &&
            std::ranges::none_of(_hidden, hides);
+}
+
+bool Visibility::SeesShadow(const Bounds& box, const Matrix4& toWorld, Vector3 fall) const {
+    // The shadow sweeps the box along the fall without end, so it stays out beyond a plane only where the box is out
+    // and the fall does not lead back in.
+    return std::ranges::all_of(
+        _frustum, [&](Vector4 plane) { return Depth(plane, box, toWorld, 1) >= 0 || Dot(Vector3(plane), fall) > 0; });
 }
 
 }  // namespace Engine

@@ -17,6 +17,9 @@ public:
 
     /// `box` is in the space that `toWorld` places. It may err toward yes.
     bool Sees(const Bounds& box, const Matrix4& toWorld) const;
+    /// Whether the shadow that `box` throws along `fall` can reach what is within the frustum; portals do not count.
+    /// It may err toward yes.
+    bool SeesShadow(const Bounds& box, const Matrix4& toWorld, Vector3 fall) const;
 
 private:
     // The planes face inward.

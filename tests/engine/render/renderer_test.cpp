@@ -60,6 +60,22 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunAlsoFromWhatIsOutOfSight) {
     EXPECT_THAT(Seen({0, -2, 5}), LooksLike(lit));
 }
 
+TEST_F(RendererTest, WhatIsOutOfSightCastsOnlyAShadowThatCanFallIntoSight) {
+    Load(R"(objects:
+      - components: {Environment: {sunDirection: [1, 1, 0]}}
+      - {name: Caster, components: {MeshRenderer: {model: cube}}})");
+    // Shadows fall down and toward -x. One call is the shadow's, two are the cube's and its shadow's.
+    const struct {
+        Vector3 at;
+        int drawCalls;
+    } cases[] = {{{0, 0, 5}, 2}, {{9, 3, 5}, 1}, {{0, 9, 5}, 1}, {{-9, 3, 5}, 0}, {{0, -9, 5}, 0}, {{0, 0, -3}, 0}};
+    for (const auto& [at, drawCalls] : cases) {
+        Object("Caster").GetTransform().SetPosition(at);
+        Draw();
+        EXPECT_EQ(World().Device().drawCalls, drawCalls) << testing::PrintToString(at);
+    }
+}
+
 TEST_F(RendererTest, EachCopyOfASkinFollowsItsOwnBonesInSharedCalls) {
     Load(R"(objects:
       - {use: rig, at: [-2, 0, 6]}
@@ -136,6 +152,22 @@ TEST_F(RendererTest, EachShapeHasItsOutline) {
         scene.Roots().front()->Destroy();
         RunFrames();
     }
+}
+
+TEST_F(RendererTest, ARingsTubeIsAsRoundAsItsOwnThicknessNeeds) {
+    const auto triangles = [&](const char* size) {
+        Scene& scene =
+            Load(fmt::format("objects: [{{at: [0, 0, 1.5], components: {{MeshRenderer: {{model: {{shapes: [{{kind: "
+                             "Torus, size: {}}}]}}, "
+                             "castsShadows: false}}}}}}]",
+                             size));
+        Draw();
+        scene.Roots().front()->Destroy();
+        RunFrames();
+        return World().Device().triangles;
+    };
+    // As wide, so as finely round along the ring.
+    EXPECT_LT(triangles("[2, 0.02, 2]") * 2, triangles("[2, 1, 2]"));
 }
 
 TEST_F(RendererTest, BoxesOfAnySizeAndColourShareACallAndKeepTheirBevels) {
