@@ -54,12 +54,14 @@ void Simulation::PrepareStep(float seconds) {
     Refresh();
     for (const ConstantForce* force : constantForces) force->Push();
     ForEachAhead(volumes, [](Volume& volume) { volume.BeginStep(); });
-    ForEachAhead(bodies, [&](Body& body) { body.PrepareStep(seconds); });
+    ForEachAhead(
+        bodies, [&](Body& body) { body.PrepareStep(seconds); }, &Body::PreloadStepping);
     for (Link* link : links) link->PrepareStep();
 }
 
 void Simulation::FinishStep() {
-    ForEachAhead(bodies, [](Body& body) { body.FinishStep(); });
+    ForEachAhead(
+        bodies, [](Body& body) { body.FinishStep(); }, &Body::PreloadStepping);
     SettleMoves(false);
     Refresh();
     ForEachAhead(bodies, [](Body& body) { body.StopAtObstacle(); });
@@ -82,7 +84,8 @@ void Simulation::BreakJoints() {
 
 void Simulation::Refresh() {
     AbsorbMoves();
-    ForEachAhead(notedVolumes, [](Volume& volume) { volume.Refresh(); });
+    ForEachAhead(
+        notedVolumes, [](Volume& volume) { volume.Refresh(); }, &Volume::PreloadParts);
     notedVolumes.clear();
     solids.Balance();
     triggers.Balance();
@@ -97,7 +100,8 @@ void Simulation::AbsorbMoves() {
 // Settling a body notes those below it, so the list grows while it is worked off.
 void Simulation::SettleMoves(bool onlyDrawn) {
     settling = true;
-    ForEachAhead(notedBodies, [&](Body& body) { body.Settle(onlyDrawn); });
+    ForEachAhead(
+        notedBodies, [&](Body& body) { body.Settle(onlyDrawn); }, &Body::PreloadSettling);
     settling = false;
     notedBodies.clear();
 }

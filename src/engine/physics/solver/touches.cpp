@@ -53,9 +53,9 @@ void TouchList::BeginStep() {
 
 std::optional<std::size_t> TouchList::Find(const Volume& a, const Volume& b) const {
     const std::uint64_t key = KeyOf(a, b);
-    const auto found = std::ranges::lower_bound(_touching, key, {}, &Pair::key);
-    if (found == _touching.end() || found->key != key) return std::nullopt;
-    return found - _touching.begin();
+    const auto found = std::ranges::lower_bound(_keys, key);
+    if (found == _keys.end() || *found != key) return std::nullopt;
+    return found - _keys.begin();
 }
 
 bool TouchList::Continue(const Volume& a, const Volume& b) {
@@ -84,6 +84,8 @@ void TouchList::EndStep() {
     }
     _merged.insert(_merged.end(), begun, _begun.end());
     _touching.swap(_merged);
+    _keys.clear();
+    for (const Pair& pair : _touching) _keys.push_back(pair.key);
 }
 
 // Near points keep a contact going but do not begin one, or a resting body would begin many.
@@ -113,21 +115,25 @@ void Touches::FindOverlaps(const Simulation& simulation) {
     _overlaps.BeginStep();
     ForEachAhead(simulation.volumes, [&](const Volume& each) {
         const Volume* volume = &each;
+        // Only what the volume holds itself is read before it is known to take part, and a trigger is in the tree of
+        // triggers.
         if (!volume->IsDetected()) return;
-        if (volume->IsTrigger()) {
+        const bool trigger = volume->Tree() == &simulation.triggers;
+        if (trigger) {
             FindOverlapsWith(*volume, simulation.solids);
             FindOverlapsWith(*volume, simulation.triggers);
         }
-        if (Length(volume->Travel()) <= volume->Placed().shape->core.radius / 2) return;
+        if (Length(volume->Travel()) <= volume->CoreRadius() / 2) return;
         FindCrossings(*volume, simulation.triggers);
-        if (volume->IsTrigger()) FindCrossings(*volume, simulation.solids);
+        if (trigger) FindCrossings(*volume, simulation.solids);
     });
     _overlaps.EndStep();
 }
 
 void Touches::FindOverlapsWith(const Volume& trigger, const VolumeTree& tree) {
     tree.ForEachIn(trigger.Placed().bounds, [&](const Volume& other) {
-        if (other.IsTrigger() && other.Id() <= trigger.Id()) return;
+        // Two triggers are found from either side; the one enabled later asks.
+        if (other.Tree() == trigger.Tree() && other.Id() <= trigger.Id()) return;
         if (!CanOverlap(trigger, other) || !other.Placed().Overlaps(trigger.Placed())) return;
         if (!_overlaps.Continue(trigger, other)) _overlaps.Begin(trigger, other);
     });
