@@ -19,7 +19,7 @@ inline void Preload(const void* object, std::size_t bytes) {
 /// reads of it, and `loadParts`, if given, for what this pass reads besides; a pass that loads more than it reads only
 /// pushes out of the cache what the next pass would have found there.
 template <class T, class Visit>
-void ForEachAhead(const std::vector<T*>& items, const Visit& visit, void (T::*loadParts)() const = nullptr) {
+void ForEachAhead(const std::vector<T*>& items, void (T::*loadParts)() const, const Visit& visit) {
     constexpr std::size_t far = 8;
     constexpr std::size_t near = 4;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -27,6 +27,11 @@ void ForEachAhead(const std::vector<T*>& items, const Visit& visit, void (T::*lo
         if (loadParts && i + near < items.size()) (items[i + near]->*loadParts)();
         visit(*items[i]);
     }
+}
+
+template <class T, class Visit>
+void ForEachAhead(const std::vector<T*>& items, const Visit& visit) {
+    ForEachAhead(items, static_cast<void (T::*)() const>(nullptr), visit);
 }
 
 }  // namespace Engine::Physics

@@ -226,6 +226,7 @@ void Body::FinishStep() {
     SetTruePose({solved * -_centre, solved.rotation});
     _displaced = false;
     Note();
+    if (_thinnest == 0 || IsFast(_travel, _thinnest)) _simulation.fastBodies.push_back(this);
 }
 
 // Most bodies are too slow for any of their colliders to be tested, which the body alone can tell.

@@ -54,17 +54,18 @@ void Simulation::PrepareStep(float seconds) {
     Refresh();
     for (const ConstantForce* force : constantForces) force->Push();
     ForEachAhead(volumes, [](Volume& volume) { volume.BeginStep(); });
-    ForEachAhead(
-        bodies, [&](Body& body) { body.PrepareStep(seconds); }, &Body::PreloadStepping);
+    ForEachAhead(bodies, &Body::PreloadStepping, [&](Body& body) { body.PrepareStep(seconds); });
     for (Link* link : links) link->PrepareStep();
 }
 
+// Nothing between the bodies' own finish and their stops changes a collider's shape, so the bodies that were too slow
+// to pass through anything are still too slow.
 void Simulation::FinishStep() {
-    ForEachAhead(
-        bodies, [](Body& body) { body.FinishStep(); }, &Body::PreloadStepping);
+    fastBodies.clear();
+    ForEachAhead(bodies, &Body::PreloadStepping, [](Body& body) { body.FinishStep(); });
     SettleMoves(false);
     Refresh();
-    ForEachAhead(bodies, [](Body& body) { body.StopAtObstacle(); });
+    ForEachAhead(fastBodies, [](Body& body) { body.StopAtObstacle(); });
     SettleMoves(false);
     Refresh();
 }
@@ -84,8 +85,7 @@ void Simulation::BreakJoints() {
 
 void Simulation::Refresh() {
     AbsorbMoves();
-    ForEachAhead(
-        notedVolumes, [](Volume& volume) { volume.Refresh(); }, &Volume::PreloadParts);
+    ForEachAhead(notedVolumes, &Volume::PreloadParts, [](Volume& volume) { volume.Refresh(); });
     notedVolumes.clear();
     solids.Balance();
     triggers.Balance();
@@ -100,8 +100,7 @@ void Simulation::AbsorbMoves() {
 // Settling a body notes those below it, so the list grows while it is worked off.
 void Simulation::SettleMoves(bool onlyDrawn) {
     settling = true;
-    ForEachAhead(
-        notedBodies, [&](Body& body) { body.Settle(onlyDrawn); }, &Body::PreloadSettling);
+    ForEachAhead(notedBodies, &Body::PreloadSettling, [&](Body& body) { body.Settle(onlyDrawn); });
     settling = false;
     notedBodies.clear();
 }

@@ -52,10 +52,15 @@ void TouchList::BeginStep() {
 }
 
 std::optional<std::size_t> TouchList::Find(const Volume& a, const Volume& b) const {
+    // A search without branches, since whether a pair is found on either side of a key is anyone's guess.
     const std::uint64_t key = KeyOf(a, b);
-    const auto found = std::ranges::lower_bound(_keys, key);
-    if (found == _keys.end() || *found != key) return std::nullopt;
-    return found - _keys.begin();
+    if (_keys.empty()) return std::nullopt;
+    const std::uint64_t* first = _keys.data();
+    for (std::size_t length = _keys.size(); length > 1; length -= length / 2) {
+        first = first[length / 2] <= key ? first + length / 2 : first;
+    }
+    if (*first != key) return std::nullopt;
+    return first - _keys.data();
 }
 
 bool TouchList::Continue(const Volume& a, const Volume& b) {
