@@ -28,6 +28,14 @@ void Body::PreloadSettling() const {
     Physics::Preload(&_transform, sizeof(Transform));
 }
 
+void Body::PreloadOwner() const {
+    Physics::Preload(&_owner, sizeof(Rigidbody));
+}
+
+void Body::PreloadVolumes() const {
+    for (const Volume* volume : volumes) volume->Preload();
+}
+
 // The solver's first lines hold its pose and its state of activation.
 void Body::PreloadStepping() const {
     Physics::Preload(&_shown, reinterpret_cast<const char*>(&_compound) - reinterpret_cast<const char*>(&_shown));

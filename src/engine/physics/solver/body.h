@@ -86,6 +86,10 @@ public:
     void PreloadSettling() const;
     /// Asks for what a step reads besides, of the body and of the solver's.
     void PreloadStepping() const;
+    /// Asks for what preparing for a step reads of the component, once the body's own lines are there.
+    void PreloadOwner() const;
+    /// Asks for what finishing a step reads of the colliders, once the body's own lines are there.
+    void PreloadVolumes() const;
 
     Rigidbody& Owner() const { return _owner; }
     bool IsPresent() const { return _present; }

@@ -54,7 +54,7 @@ void Simulation::PrepareStep(float seconds) {
     Refresh();
     for (const ConstantForce* force : constantForces) force->Push();
     ForEachAhead(volumes, [](Volume& volume) { volume.BeginStep(); });
-    ForEachAhead(bodies, &Body::PreloadStepping, [&](Body& body) { body.PrepareStep(seconds); });
+    ForEachAhead(bodies, &Body::PreloadStepping, &Body::PreloadOwner, [&](Body& body) { body.PrepareStep(seconds); });
     for (Link* link : links) link->PrepareStep();
 }
 
@@ -62,7 +62,7 @@ void Simulation::PrepareStep(float seconds) {
 // to pass through anything are still too slow.
 void Simulation::FinishStep() {
     fastBodies.clear();
-    ForEachAhead(bodies, &Body::PreloadStepping, [](Body& body) { body.FinishStep(); });
+    ForEachAhead(bodies, &Body::PreloadStepping, &Body::PreloadVolumes, [](Body& body) { body.FinishStep(); });
     SettleMoves(false);
     Refresh();
     ForEachAhead(fastBodies, [](Body& body) { body.StopAtObstacle(); });
