@@ -27,9 +27,9 @@ using Loading = void (T::*)() const;
 template <class T, class Visit>
 void ForEachAhead(const std::vector<T*>& items, std::type_identity_t<Loading<T>> loadParts,
                   std::type_identity_t<Loading<T>> loadOnward, const Visit& visit) {
-    constexpr std::size_t far = 8;
-    constexpr std::size_t near = 4;
-    constexpr std::size_t next = 2;
+    constexpr std::size_t far = 16;
+    constexpr std::size_t near = 8;
+    constexpr std::size_t next = 4;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i + far < items.size()) items[i + far]->Preload();
         if (loadParts && i + near < items.size()) (items[i + near]->*loadParts)();
