@@ -24,7 +24,6 @@ Body* Body::Above(const SceneObject* object) {
 }
 
 void Body::PreloadSettling() const {
-    Physics::Preload(&_shown, sizeof(_shown));
     Physics::Preload(&_transform, sizeof(Transform));
 }
 
@@ -38,8 +37,9 @@ void Body::PreloadVolumes() const {
 
 // The solver's first lines hold its pose and its state of activation.
 void Body::PreloadStepping() const {
-    Physics::Preload(&_shown, reinterpret_cast<const char*>(&_compound) - reinterpret_cast<const char*>(&_shown));
+    Physics::Preload(&linear, reinterpret_cast<const char*>(&_compound) - reinterpret_cast<const char*>(&linear));
     Physics::Preload(&_solverBody, 192);
+    Physics::Preload(volumes.data(), volumes.size() * sizeof(Volume*));
 }
 
 void Body::Enter() {

@@ -39,7 +39,7 @@ private:
 
 /// A Rigidbody as the simulation knows it. It keeps the true pose, takes over what others do to the transform, and
 /// tells the solver of both just before a step.
-/// Its first lines hold what every pass over the bodies reads, so that most passes load two lines of each body and no
+/// Its first lines hold what every pass over the bodies reads, so that most passes load three lines of each body and no
 /// more.
 class alignas(64) Body final : private MoveWatcher {
 public:
@@ -80,8 +80,8 @@ public:
     /// How fast a point of it was going into the step. Valid until FinishStep.
     Vector3 ApproachVelocity(Vector3 point) const;
 
-    /// Asks for what every pass over the bodies reads of it: its first two lines.
-    void Preload() const { Physics::Preload(this, 128); }
+    /// Asks for what every pass over the bodies reads of it: its first three lines.
+    void Preload() const { Physics::Preload(this, 192); }
     /// Asks for what settling reads besides, of the body and of its transform.
     void PreloadSettling() const;
     /// Asks for what a step reads besides, of the body and of the solver's.
@@ -145,14 +145,14 @@ private:
     bool _displaced = false;    ///< the solver does not know the true pose yet
     bool _jumped = false;
     bool _shifting = false;  ///< its colliders move about on it
-    // Read by settling besides.
+    // Read by settling and by the step besides.
     Pose _shown;  ///< the transform's, when it was last looked at
 
 public:
+    std::vector<Volume*> volumes;
     // Read by the step.
     Momentum linear;
     Momentum angular;
-    std::vector<Volume*> volumes;
     std::vector<Link*> links;  ///< those that are in the solver
 
 private:
