@@ -1,7 +1,5 @@
 #include "engine/physics/solver/touches.h"
 
-#include <bit>
-
 #include "engine/physics/contact.h"
 #include "engine/physics/solver/simulation.h"
 
@@ -10,11 +8,6 @@ namespace {
 
 std::uint64_t KeyOf(const Volume& a, const Volume& b) {
     return std::uint64_t{std::min(a.Id(), b.Id())} << 32 | std::max(a.Id(), b.Id());
-}
-
-/// The first slot to look at for a key, among a power of two of them.
-std::size_t SlotOf(std::uint64_t key, std::size_t slots) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 32) & (slots - 1);
 }
 
 bool CanOverlap(const Volume& a, const Volume& b) {
@@ -59,13 +52,15 @@ void TouchList::BeginStep() {
 }
 
 std::optional<std::size_t> TouchList::Find(const Volume& a, const Volume& b) const {
-    if (_slots.empty()) return std::nullopt;
+    // A search without branches, since whether a pair is found on either side of a key is anyone's guess.
     const std::uint64_t key = KeyOf(a, b);
-    for (std::size_t slot = SlotOf(key, _slots.size());; slot = (slot + 1) & (_slots.size() - 1)) {
-        const auto [held, place] = _slots[slot];
-        if (place == 0) return std::nullopt;
-        if (held == key) return place - 1;
+    if (_keys.empty()) return std::nullopt;
+    const std::uint64_t* first = _keys.data();
+    for (std::size_t length = _keys.size(); length > 1; length -= length / 2) {
+        first = first[length / 2] <= key ? first + length / 2 : first;
     }
+    if (*first != key) return std::nullopt;
+    return first - _keys.data();
 }
 
 bool TouchList::Continue(const Volume& a, const Volume& b) {
@@ -94,13 +89,8 @@ void TouchList::EndStep() {
     }
     _merged.insert(_merged.end(), begun, _begun.end());
     _touching.swap(_merged);
-    // At most half full, so that a key that is not there is soon told.
-    _slots.assign(std::max<std::size_t>(std::bit_ceil(2 * _touching.size()), 16), {});
-    for (std::size_t i = 0; i < _touching.size(); ++i) {
-        std::size_t slot = SlotOf(_touching[i].key, _slots.size());
-        while (_slots[slot].second != 0) slot = (slot + 1) & (_slots.size() - 1);
-        _slots[slot] = {_touching[i].key, static_cast<std::uint32_t>(i + 1)};
-    }
+    _keys.clear();
+    for (const Pair& pair : _touching) _keys.push_back(pair.key);
 }
 
 // Near points keep a contact going but do not begin one, or a resting body would begin many.

@@ -37,12 +37,9 @@ public:
 private:
     std::optional<std::size_t> Find(const Volume& a, const Volume& b) const;
 
-    std::vector<Pair> _touching;  ///< by key
-    /// Where each of those is, by a hash of its key: each step looks up every pair that touches, and a search of a
-    /// sorted list of thousands guesses wrong at half of its steps. Each slot holds a key and one more than its index,
-    /// or 0.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> _slots;
-    std::vector<bool> _continued;  ///< for each of those
+    std::vector<Pair> _touching;       ///< by key
+    std::vector<std::uint64_t> _keys;  ///< of those, packed, since each step looks up every pair that touches
+    std::vector<bool> _continued;      ///< for each of those
     std::vector<Touch> _begun;
     std::vector<Touch> _ended;
     std::vector<Pair> _merged;
