@@ -69,11 +69,17 @@ Vector3 Transform::PointToLocal(Vector3 world) const {
 
 void Transform::AddWatcher(MoveWatcher& watcher) {
     World();
-    _watchers.push_back(&watcher);
+    if (_watcher) {
+        _moreWatchers.push_back(&watcher);
+    } else {
+        _watcher = &watcher;
+    }
 }
 
 void Transform::RemoveWatcher(MoveWatcher& watcher) {
-    std::erase(_watchers, &watcher);
+    if (_watcher != &watcher) return (void)std::erase(_moreWatchers, &watcher);
+    _watcher = _moreWatchers.empty() ? nullptr : _moreWatchers.front();
+    if (_watcher) _moreWatchers.erase(_moreWatchers.begin());
 }
 
 Transform& Transform::Root() {
@@ -143,16 +149,22 @@ void Transform::UpdateWorld() const {
         const Pose& above = _parent->World();
         _world = {above.position + above.rotation * (above.scale * _local.position), above.rotation * _local.rotation,
                   above.scale * _local.scale};
+        _parent->_freshBelow = true;
     }
     _stale = false;
     ++_version;
 }
 
-// Everything below a stale transform is stale too, so a second change costs nothing.
+// Everything below a stale transform is stale too, so a second change costs nothing, and so do the children when none
+// has been read since the last change.
 void Transform::Moved() {
     if (_stale) return;
     _stale = true;
-    for (MoveWatcher* watcher : _watchers) watcher->OnMoved();
+    if (_watcher) {
+        _watcher->OnMoved();
+        for (MoveWatcher* watcher : _moreWatchers) watcher->OnMoved();
+    }
+    if (!std::exchange(_freshBelow, false)) return;
     for (Transform* child : _children) child->Moved();
 }
 

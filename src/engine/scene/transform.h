@@ -95,13 +95,16 @@ private:
     void Link(Transform* parent, Scene& scene, KeepPose keep);
     std::vector<Transform*>& Siblings() const;
 
-    Pose _local;
-    mutable Pose _world;
+    // What a move reads comes first: a move reaches every transform below, most of which are not read in between.
     mutable bool _stale = true;
+    mutable bool _freshBelow = false;  ///< whether a child may be up to date; none is while this is false
     mutable std::uint32_t _version = 0;
     Transform* _parent = nullptr;
+    MoveWatcher* _watcher = nullptr;  ///< the first; a transform seldom has more
     std::vector<Transform*> _children;
-    std::vector<MoveWatcher*> _watchers;
+    Pose _local;
+    mutable Pose _world;
+    std::vector<MoveWatcher*> _moreWatchers;
 };
 
 }  // namespace Engine

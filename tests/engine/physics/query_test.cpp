@@ -71,6 +71,23 @@ TEST_F(QueryTest, QueriesFilterAndSeeChangesBetweenSteps) {
     EXPECT_EQ(firstSolid(), "Zone");
 }
 
+// A collider on its body's own object hears of what is done to that object through the body.
+TEST_F(QueryTest, QueriesSeeWhatIsDoneToTheObjectOfABody) {
+    Place(R"(
+- {name: Crate, layer: Obstacle, at: [0, 2, 4], components: {Rigidbody: {kinematic: true}, BoxCollider: {}}}
+- {name: Wall, layer: Wall, at: [0, 0, 6], components: {BoxCollider: {}}}
+)");
+    const auto firstSolid = [&] { return NameOfHit(World().CastRay({}, 10, LayerMask::All(), Triggers::Ignore)); };
+    EXPECT_EQ(firstSolid(), "Wall");
+    TransformOf("Crate").SetLocalScale(Vector3(5));
+    EXPECT_EQ(firstSolid(), "Crate");
+    TransformOf("Crate").SetLocalScale(Vector3(1));
+    EXPECT_EQ(firstSolid(), "Wall");
+    RunFrames(2);
+    TransformOf("Crate").SetLocalScale(Vector3(5));
+    EXPECT_EQ(firstSolid(), "Crate");
+}
+
 TEST_F(QueryTest, BuffersTakeTheNearestAndDropTheRest) {
     for (int i = 59; i >= 0; --i)
         Place(fmt::format("- {{name: B{0}, at: [0, 0, {0}], components: {{SphereCollider: {{}}}}}}", i));

@@ -154,6 +154,26 @@ TEST_F(SceneLife, ReparentingKeepsTheChosenPoseAndFollowsActivation) {
     EXPECT_EQ(Heard(), "A enable");
 }
 
+// A move marks what lies below it only as far down as it was read since the last move; nothing there may keep a pose
+// from before either move.
+TEST_F(SceneLife, ATransformFollowsEveryMoveAboveItWhateverWasReadInBetween) {
+    Load(R"(objects:
+      - {name: Root, children: [{name: Arm, at: [0, 1, 0], children: [{name: Hand, at: [0, 1, 0]}]}]})");
+    Transform &root = Get<Transform>("Root"), &arm = Get<Transform>("Arm"), &hand = Get<Transform>("Hand");
+    EXPECT_THAT(hand.Position(), IsNear({0, 2, 0}));
+
+    root.SetPosition({1, 0, 0});
+    EXPECT_THAT(arm.Position(), IsNear({1, 1, 0}));
+    root.SetPosition({2, 0, 0});
+    EXPECT_THAT(hand.Position(), IsNear({2, 2, 0}));
+    root.SetPosition({3, 0, 0});
+    root.SetPosition({4, 0, 0});
+    EXPECT_THAT(arm.Position(), IsNear({4, 1, 0}));
+    arm.SetLocalPosition({0, 2, 0});
+    EXPECT_THAT(hand.Position(), IsNear({4, 3, 0}));
+    EXPECT_THAT(arm.Position(), IsNear({4, 2, 0}));
+}
+
 TEST_F(SceneLife, CallByNameAtOnceLaterAndRepeatedly) {
     Load(R"(objects:
       - name: A

@@ -11,7 +11,7 @@ constexpr float rotationNoise = 0.00001f;
 
 }  // namespace
 
-Body::Body(Rigidbody& owner) : _owner(owner), _simulation(Simulation::Of(owner)), _transform(owner.GetTransform()) {
+Body::Body(Rigidbody& owner) : _transform(owner.GetTransform()), _simulation(Simulation::Of(owner)), _owner(owner) {
     _solverBody.setUserPointer(this);
 }
 
@@ -23,10 +23,23 @@ Body* Body::Above(const SceneObject* object) {
     return nullptr;
 }
 
-// The solver's first lines hold its pose and its state of activation.
-void Body::PreloadParts() const {
+void Body::PreloadSettling() const {
     Physics::Preload(&_transform, sizeof(Transform));
+}
+
+void Body::PreloadOwner() const {
+    Physics::Preload(&_owner, sizeof(Rigidbody));
+}
+
+void Body::PreloadVolumes() const {
+    for (const Volume* volume : volumes) volume->Preload();
+}
+
+// The solver's first lines hold its pose and its state of activation.
+void Body::PreloadStepping() const {
+    Physics::Preload(&linear, reinterpret_cast<const char*>(&_compound) - reinterpret_cast<const char*>(&linear));
     Physics::Preload(&_solverBody, 192);
+    Physics::Preload(volumes.data(), volumes.size() * sizeof(Volume*));
 }
 
 void Body::Enter() {
@@ -140,6 +153,13 @@ void Body::Spread() {
     _shown = TransformPose();
     _noted = false;
     _simulation.SettleMoves(false);
+}
+
+void Body::OnMoved() {
+    Note();
+    if (!_simulation.settling) {
+        for (Volume* volume : volumes) volume->OnBodyMoved();
+    }
 }
 
 void Body::Note() {

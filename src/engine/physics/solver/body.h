@@ -39,7 +39,9 @@ private:
 
 /// A Rigidbody as the simulation knows it. It keeps the true pose, takes over what others do to the transform, and
 /// tells the solver of both just before a step.
-class Body final : private MoveWatcher {
+/// Its first lines hold what every pass over the bodies reads, so that most passes load three lines of each body and no
+/// more.
+class alignas(64) Body final : private MoveWatcher {
 public:
     explicit Body(Rigidbody& owner);
     static Body& Of(const Rigidbody& owner) { return owner.GetBody(); }
@@ -78,9 +80,16 @@ public:
     /// How fast a point of it was going into the step. Valid until FinishStep.
     Vector3 ApproachVelocity(Vector3 point) const;
 
-    /// Asks for what a pass over the bodies reads of it, and then for what it reads of the transform and the solver.
-    void Preload() const { Physics::Preload(this, sizeof(Body) - sizeof(_solverBody) - sizeof(_compound)); }
-    void PreloadParts() const;
+    /// Asks for what every pass over the bodies reads of it: its first three lines.
+    void Preload() const { Physics::Preload(this, 192); }
+    /// Asks for what settling reads besides, of the body and of its transform.
+    void PreloadSettling() const;
+    /// Asks for what a step reads besides, of the body and of the solver's.
+    void PreloadStepping() const;
+    /// Asks for what preparing for a step reads of the component, once the body's own lines are there.
+    void PreloadOwner() const;
+    /// Asks for what finishing a step reads of the colliders, once the body's own lines are there.
+    void PreloadVolumes() const;
 
     Rigidbody& Owner() const { return _owner; }
     bool IsPresent() const { return _present; }
@@ -96,13 +105,8 @@ public:
     /// Where the solver has the body's origin, in the body's own space.
     Vector3 SolverCentre() const { return _centre; }
 
-    Momentum linear;
-    Momentum angular;
-    std::vector<Volume*> volumes;
-    std::vector<Link*> links;  ///< those that are in the solver
-
 private:
-    void OnMoved() override { Note(); }
+    void OnMoved() override;
     void Note();
     Pose TransformPose() const;
     void SetTruePose(const Pose& pose);
@@ -125,25 +129,37 @@ private:
     float FreeShare(const Volume& volume) const;
     bool IsLinkedTo(const Body* other) const;
 
-    Rigidbody& _owner;
-    Simulation& _simulation;
-    // What every pass over the bodies reads, kept here so that it does not have to visit the component.
+    // Read by every pass over the bodies.
     Transform& _transform;
+    Simulation& _simulation;
+    Body* _parent = nullptr;
+    Pose _pose;
+    Pose _previous;   ///< the true pose before the last step, from which a dynamic body is drawn
+    Vector3 _travel;  ///< how the solver moved it in the last step
+    /// The least core radius of its solid colliders, by which a step's travel is fast; 0 while it is not built.
+    float _thinnest = 0;
     bool _present = false;
     bool _noted = false;
     bool _dynamic = false;      ///< of the owner, while present
     bool _interpolate = false;  ///< of the owner, while present
-    Body* _parent = nullptr;
-    Pose _pose;
-    Pose _shown;     ///< the transform's, when it was last looked at
-    Pose _previous;  ///< the true pose before the last step, from which a dynamic body is drawn
-    Pose _rest;      ///< where it was when it last moved by more than a twitch
-    Smoothing _smoothing;
-    Vector3 _centre;
-    Vector3 _travel;          ///< how the solver moved it in the last step
-    bool _displaced = false;  ///< the solver does not know the true pose yet
+    bool _displaced = false;    ///< the solver does not know the true pose yet
     bool _jumped = false;
     bool _shifting = false;  ///< its colliders move about on it
+    // Read by settling and by the step besides.
+    Pose _shown;  ///< the transform's, when it was last looked at
+
+public:
+    std::vector<Volume*> volumes;
+    // Read by the step.
+    Momentum linear;
+    Momentum angular;
+    std::vector<Link*> links;  ///< those that are in the solver
+
+private:
+    Rigidbody& _owner;
+    Pose _rest;  ///< where it was when it last moved by more than a twitch
+    Smoothing _smoothing;
+    Vector3 _centre;
     btCompoundShape _compound{false};
     btRigidBody _solverBody{0, nullptr, &_compound};
 };

@@ -16,6 +16,11 @@ constexpr float sweptShare = 0.8f;
 constexpr float twitchDistance = 0.03f;
 constexpr float twitchAngle = 10;
 
+/// Whether a collider of that core radius moves so far that it may pass through something on the way.
+bool IsFast(Vector3 way, float radius) {
+    return LengthSquared(way) > radius * radius / 4;
+}
+
 /// 1 for each of the three motions from `first` on that is free, and 0 for each that is frozen.
 Vector3 Freedom(const std::vector<Motion>& frozen, Motion first) {
     Vector3 freedom{1};
@@ -63,6 +68,7 @@ void Momentum::Advance(float seconds, float drag, const btMatrix3x3& inverseMass
 }
 
 void Body::Withdraw() {
+    _thinnest = 0;
     while (!links.empty()) links.back()->Detach();
     _simulation.solver.Remove(_solverBody);
 }
@@ -117,10 +123,12 @@ void Body::Build() {
 btCollisionShape& Body::BuildShape() {
     while (_compound.getNumChildShapes() > 0) _compound.removeChildShapeByIndex(0);
     const Volume* last = nullptr;
+    _thinnest = std::numeric_limits<float>::infinity();
     for (Volume* volume : volumes) {
         if (volume->IsTrigger()) continue;
         volume->childIndex = _compound.getNumChildShapes();
         _compound.addChildShape(ChildPose(*volume), &volume->Placed().shape->ForSolver());
+        _thinnest = std::min(_thinnest, volume->Placed().shape->core.radius);
         last = volume;
     }
     _compound.recalculateLocalAabb();
@@ -218,11 +226,13 @@ void Body::FinishStep() {
     SetTruePose({solved * -_centre, solved.rotation});
     _displaced = false;
     Note();
+    if (_thinnest == 0 || IsFast(_travel, _thinnest)) _simulation.fastBodies.push_back(this);
 }
 
+// Most bodies are too slow for any of their colliders to be tested, which the body alone can tell.
 void Body::StopAtObstacle() {
-    if (_travel == Vector3() || _owner._detectionMode != CollisionDetectionMode::Swept) return;
-    if (!_owner._detectCollisions) return;
+    if (_travel == Vector3() || (_thinnest > 0 && !IsFast(_travel, _thinnest))) return;
+    if (_owner._detectionMode != CollisionDetectionMode::Swept || !_owner._detectCollisions) return;
     float share = 1;
     for (const Volume* volume : volumes) {
         if (!volume->IsTrigger()) share = std::min(share, FreeShare(*volume));
@@ -234,7 +244,7 @@ void Body::StopAtObstacle() {
 
 float Body::FreeShare(const Volume& volume) const {
     const float radius = volume.Placed().shape->core.radius;
-    const auto isFast = [&](Vector3 way) { return LengthSquared(way) > radius * radius / 4; };
+    const auto isFast = [&](Vector3 way) { return IsFast(way, radius); };
     if (!isFast(_travel)) return 1;
 
     Capsule end = volume.Placed().Core();

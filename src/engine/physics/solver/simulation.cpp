@@ -54,15 +54,18 @@ void Simulation::PrepareStep(float seconds) {
     Refresh();
     for (const ConstantForce* force : constantForces) force->Push();
     ForEachAhead(volumes, [](Volume& volume) { volume.BeginStep(); });
-    ForEachAhead(bodies, [&](Body& body) { body.PrepareStep(seconds); });
+    ForEachAhead(bodies, &Body::PreloadStepping, &Body::PreloadOwner, [&](Body& body) { body.PrepareStep(seconds); });
     for (Link* link : links) link->PrepareStep();
 }
 
+// Nothing between the bodies' own finish and their stops changes a collider's shape, so the bodies that were too slow
+// to pass through anything are still too slow.
 void Simulation::FinishStep() {
-    ForEachAhead(bodies, [](Body& body) { body.FinishStep(); });
+    fastBodies.clear();
+    ForEachAhead(bodies, &Body::PreloadStepping, &Body::PreloadVolumes, [](Body& body) { body.FinishStep(); });
     SettleMoves(false);
     Refresh();
-    ForEachAhead(bodies, [](Body& body) { body.StopAtObstacle(); });
+    ForEachAhead(fastBodies, [](Body& body) { body.StopAtObstacle(); });
     SettleMoves(false);
     Refresh();
 }
@@ -82,7 +85,7 @@ void Simulation::BreakJoints() {
 
 void Simulation::Refresh() {
     AbsorbMoves();
-    ForEachAhead(notedVolumes, [](Volume& volume) { volume.Refresh(); });
+    ForEachAhead(notedVolumes, &Volume::PreloadParts, [](Volume& volume) { volume.Refresh(); });
     notedVolumes.clear();
     solids.Balance();
     triggers.Balance();
@@ -97,7 +100,7 @@ void Simulation::AbsorbMoves() {
 // Settling a body notes those below it, so the list grows while it is worked off.
 void Simulation::SettleMoves(bool onlyDrawn) {
     settling = true;
-    ForEachAhead(notedBodies, [&](Body& body) { body.Settle(onlyDrawn); });
+    ForEachAhead(notedBodies, &Body::PreloadSettling, [&](Body& body) { body.Settle(onlyDrawn); });
     settling = false;
     notedBodies.clear();
 }

@@ -52,6 +52,8 @@ public:
     std::vector<Link*> links;
     std::vector<ConstantForce*> constantForces;
 
+    /// Those that the last step moved so far that they may have passed through something.
+    std::vector<Body*> fastBodies;
     // Those that may have changed.
     std::vector<Body*> notedBodies;
     std::vector<Volume*> notedVolumes;

@@ -52,10 +52,15 @@ void TouchList::BeginStep() {
 }
 
 std::optional<std::size_t> TouchList::Find(const Volume& a, const Volume& b) const {
+    // A search without branches, since whether a pair is found on either side of a key is anyone's guess.
     const std::uint64_t key = KeyOf(a, b);
-    const auto found = std::ranges::lower_bound(_touching, key, {}, &Pair::key);
-    if (found == _touching.end() || found->key != key) return std::nullopt;
-    return found - _touching.begin();
+    if (_keys.empty()) return std::nullopt;
+    const std::uint64_t* first = _keys.data();
+    for (std::size_t length = _keys.size(); length > 1; length -= length / 2) {
+        first = first[length / 2] <= key ? first + length / 2 : first;
+    }
+    if (*first != key) return std::nullopt;
+    return first - _keys.data();
 }
 
 bool TouchList::Continue(const Volume& a, const Volume& b) {
@@ -84,6 +89,8 @@ void TouchList::EndStep() {
     }
     _merged.insert(_merged.end(), begun, _begun.end());
     _touching.swap(_merged);
+    _keys.clear();
+    for (const Pair& pair : _touching) _keys.push_back(pair.key);
 }
 
 // Near points keep a contact going but do not begin one, or a resting body would begin many.
@@ -113,21 +120,25 @@ void Touches::FindOverlaps(const Simulation& simulation) {
     _overlaps.BeginStep();
     ForEachAhead(simulation.volumes, [&](const Volume& each) {
         const Volume* volume = &each;
+        // Only what the volume holds itself is read before it is known to take part, and a trigger is in the tree of
+        // triggers.
         if (!volume->IsDetected()) return;
-        if (volume->IsTrigger()) {
+        const bool trigger = volume->Tree() == &simulation.triggers;
+        if (trigger) {
             FindOverlapsWith(*volume, simulation.solids);
             FindOverlapsWith(*volume, simulation.triggers);
         }
-        if (Length(volume->Travel()) <= volume->Placed().shape->core.radius / 2) return;
+        if (Length(volume->Travel()) <= volume->CoreRadius() / 2) return;
         FindCrossings(*volume, simulation.triggers);
-        if (volume->IsTrigger()) FindCrossings(*volume, simulation.solids);
+        if (trigger) FindCrossings(*volume, simulation.solids);
     });
     _overlaps.EndStep();
 }
 
 void Touches::FindOverlapsWith(const Volume& trigger, const VolumeTree& tree) {
     tree.ForEachIn(trigger.Placed().bounds, [&](const Volume& other) {
-        if (other.IsTrigger() && other.Id() <= trigger.Id()) return;
+        // Two triggers are found from either side; the one enabled later asks.
+        if (other.Tree() == trigger.Tree() && other.Id() <= trigger.Id()) return;
         if (!CanOverlap(trigger, other) || !other.Placed().Overlaps(trigger.Placed())) return;
         if (!_overlaps.Continue(trigger, other)) _overlaps.Begin(trigger, other);
     });

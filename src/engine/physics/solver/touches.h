@@ -37,8 +37,9 @@ public:
 private:
     std::optional<std::size_t> Find(const Volume& a, const Volume& b) const;
 
-    std::vector<Pair> _touching;   ///< by key
-    std::vector<bool> _continued;  ///< for each of those
+    std::vector<Pair> _touching;       ///< by key
+    std::vector<std::uint64_t> _keys;  ///< of those, packed, since each step looks up every pair that touches
+    std::vector<bool> _continued;      ///< for each of those
     std::vector<Touch> _begun;
     std::vector<Touch> _ended;
     std::vector<Pair> _merged;

@@ -10,11 +10,12 @@ void ReportNotFinite(const Component& component, std::string_view what) {
 }
 
 Volume::Volume(Collider& collider)
-    : _collider(collider), _simulation(Simulation::Of(collider)), _roams(collider.Roams()) {}
+    : _roams(collider.Roams()), _collider(collider), _simulation(Simulation::Of(collider)) {}
 
 Volume::~Volume() = default;
 
 void Volume::PreloadParts() const {
+    Physics::Preload(reinterpret_cast<const char*>(this) + 128, sizeof(Volume) - 128);
     if (_placement.shape) Physics::Preload(_placement.shape.get(), sizeof(Shape));
 }
 
@@ -46,7 +47,11 @@ void Volume::SetBody(Body* body) {
     Withdraw();
     if (_body) std::erase(_body->volumes, this);
     _body = body;
-    _onBodyObject = _body && &_body->Owner().Object() == &_collider.Object();
+    const bool onBodyObject = _body && &_body->Owner().Object() == &_collider.Object();
+    if (onBodyObject != std::exchange(_onBodyObject, onBodyObject)) {
+        Transform& transform = _collider.GetTransform();
+        onBodyObject ? transform.RemoveWatcher(*this) : transform.AddWatcher(*this);
+    }
     if (_body) _body->volumes.push_back(this);
     Withdraw();
 }
@@ -72,11 +77,16 @@ void Volume::NoteTravel() {
     if (_present && !std::exchange(_noted, true)) _simulation.notedVolumes.push_back(this);
 }
 
-// Bodies that put their transforms where they stand, or where they are drawn, change no volume's shape or offset, and
-// its pose only through its body, which notes it. A volume on its body's own object need not hear of that: the body
-// hears of it too and reads the transform again before the bodies are done, so a later change is still heard.
 void Volume::OnMoved() {
-    if (!(_simulation.settling && _onBodyObject)) Note();
+    Note();
+}
+
+// Bodies that put their transforms where they stand, or where they are drawn, change no volume's shape or offset, and
+// its pose only through its body, which notes it. A volume on its body's own object need not hear of that, and
+// settling moves bodies far more often than anything else does, so such a volume does not watch the transform itself:
+// the body hears of every move and passes on those that it did not make.
+void Volume::OnBodyMoved() {
+    if (_onBodyObject) Note();
 }
 
 void Volume::Refresh() {
@@ -140,6 +150,7 @@ void Volume::UpdateShape(Vector3 scale) {
     _scale = scale;
     _placement.shape = _collider.MakeShape(scale, _convex);
     _placement.shape->ForSolver().setUserPointer(this);
+    _coreRadius = _placement.shape->core.radius;
 }
 
 // From local poses, so that the offset stays the same to the last bit while only the body moves.

@@ -23,7 +23,8 @@ struct TreeLeaf {
 };
 
 /// A collider as the simulation knows it. Changes are only noted, and take effect at the next query or step.
-class Volume final : private MoveWatcher {
+/// Its first two lines hold what every pass over the volumes reads.
+class alignas(64) Volume final : private MoveWatcher {
 public:
     explicit Volume(Collider& collider);
     ~Volume();
@@ -40,6 +41,8 @@ public:
     void Note();
     /// Only its body has moved: nothing of its own has changed.
     void NoteTravel();
+    /// The transform of its body has been moved by someone other than the simulation.
+    void OnBodyMoved();
     void Refresh();
 
     /// Up to date, even when the collider is not live.
@@ -54,8 +57,9 @@ public:
     /// How it has moved since the last step ended.
     Vector3 Travel() const { return _placement.pose.position - _wayStart; }
 
-    /// Asks for what a pass over the volumes reads of it, and then for what it reads of the shape and the leaf.
-    void Preload() const { Physics::Preload(this, sizeof(Volume)); }
+    /// Asks for what every pass over the volumes reads of it: its first two lines.
+    void Preload() const { Physics::Preload(this, 128); }
+    /// Asks for what refreshing reads besides, of the volume and of its shape.
     void PreloadParts() const;
 
     Collider& GetCollider() const { return _collider; }
@@ -68,6 +72,10 @@ public:
     bool IsDynamic() const;
     /// False while its body has collisions switched off.
     bool IsDetected() const { return _tree != nullptr; }
+    /// The tree that it is in, as of the last refresh.
+    const VolumeTree* Tree() const { return _tree; }
+    /// That of its shape's core, as of the last refresh.
+    float CoreRadius() const { return _coreRadius; }
     bool IsScenery() const { return !_body && !_roams; }
     /// Whether their layers and their bodies let the two touch.
     bool Meets(const Volume& other) const { return _layersMet.Contains(other._layer) && IsApartFrom(other); }
@@ -89,20 +97,15 @@ private:
     void UpdateFixedLeaf();
     void Stand();
 
-    PlacedShape _placement;
-    Layer _layer;
+    // Read by every pass over the volumes, and by the searches of the trees.
     LayerMask _layersMet;
-    Body* _body = nullptr;
-    Collider& _collider;
-    Simulation& _simulation;
-    Pose _offset;
-    Vector3 _scale;
+    Layer _layer;
+    float _coreRadius = 0;  ///< of its shape
+    PlacedShape _placement;
     Vector3 _wayStart;
     std::uint32_t _id = 0;
+    Body* _body = nullptr;
     VolumeTree* _tree = nullptr;
-    TreeLeaf _leaf;
-    TreeLeaf _fixedLeaf;                           ///< in the tree of the solids that no step moves
-    std::unique_ptr<btCollisionObject> _standing;  ///< what the solver has of a solid collider without a body
     bool _roams;
     bool _convex = false;
     bool _present = false;
@@ -110,6 +113,14 @@ private:
     bool _changed = false;  ///< more than its body's pose may differ from the last refresh
     bool _onBodyObject = false;
     bool _arrived = false;  ///< it has not been through a step since it was enabled
+    // Read by refreshing besides.
+    Collider& _collider;
+    Simulation& _simulation;
+    Pose _offset;
+    Vector3 _scale;
+    TreeLeaf _leaf;
+    TreeLeaf _fixedLeaf;                           ///< in the tree of the solids that no step moves
+    std::unique_ptr<btCollisionObject> _standing;  ///< what the solver has of a solid collider without a body
 };
 
 }  // namespace Engine::Physics
