@@ -28,7 +28,8 @@ struct Batch {
     Deformation deformation = Deformation::None;
     Texture* texture = nullptr;
     Mapping mapping = Mapping::Mesh;
-    bool shadowed = true;  ///< whether any of it is within the shadow map's reach
+    bool shadowed = true;        ///< whether any of it is within the shadow map's reach
+    bool litAtVertices = false;  ///< for what is small on the picture or coarse
     Gl::State state;
 
     bool operator==(const Batch&) const = default;

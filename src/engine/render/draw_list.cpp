@@ -47,7 +47,7 @@ Batch WithSection(Batch batch, Gl::Geometry& geometry, const Mesh::Section& sect
 }  // namespace
 
 void DrawList::Reset(const View& view, const std::optional<Matrix4>& sunViewProjection, Vector3 shadowFall,
-                     float shadowBlur) {
+                     float shadowBlur, float shadowDetail) {
     _eye = view.position;
     _focalLength = view.camera.FocalLength();
     cameraSight.Reset(view.viewProjection);
@@ -55,6 +55,7 @@ void DrawList::Reset(const View& view, const std::optional<Matrix4>& sunViewProj
     if (sunViewProjection) _sunSight.emplace().Reset(*sunViewProjection);
     _shadowFall = shadowFall;
     _shadowBlur = shadowBlur;
+    _shadowDetail = shadowDetail;
     for (Batches* batches : {&opaque, &blended, &shadowCasters}) batches->Clear();
     boneRows.clear();
 }
@@ -71,9 +72,11 @@ DrawList::Sighting DrawList::Look(const Renderer& renderer, const Bounds& box, c
 void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, const Matrix4& toWorld) {
     if (model.pieces.empty() || (model.pieces.size() > 1 && !Look(renderer, model.bounds, toWorld))) return;
     Batch batch = BatchOf(Deformation::Shape, toWorld);
-    for (const auto& [shape, pose] : model.pieces) {
+    const float scale = std::max({Length(toWorld[0]), Length(toWorld[1]), Length(toWorld[2])});
+    for (const auto& [shape, pose, beyondHolder] : model.pieces) {
         const Matrix4 placed = toWorld * pose;
-        const Sighting sighting = Look(renderer, Bounds::Around({}, shape.size), placed);
+        Sighting sighting = Look(renderer, Bounds::Around({}, shape.size), placed);
+        sighting.bySun = sighting.bySun && beyondHolder * scale > _shadowDetail;
         if (!sighting) continue;
 
         const FittedShape fitted(shape, placed);
@@ -83,12 +86,14 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
             ShapeMeshes::Entry& mesh = _shapeMeshes.Of(fitted.outline, level, fitted.TubeLevelAt(pixelsPerMetre));
             instance.core = fitted.CoreAt(level);
             batch = WithSection(batch, mesh.geometry, mesh.all);
+            return level;
         };
         // A long wall can pass close by although its centre is far away.
         const float nearest = std::max(sighting.distance - Length(fitted.core) / 2, nearestDetail);
         if (sighting.byCamera) {
-            magnify(_focalLength / nearest);
+            const FittedShape::Level level = magnify(_focalLength / nearest);
             batch.shadowed = sighting.inShadowMap;
+            batch.litAtVertices = level != FittedShape::Fine;
             Show(renderer, shape.slot, batch, instance, sighting.distance);
         }
         if (sighting.bySun) {
@@ -122,6 +127,7 @@ void DrawList::AddSections(const Renderer& renderer, DrawableModel& model, Batch
                                                                               : Detail::Fine;
         auto& [geometry, sections] = *model.MeshAt(detail);
         batch.shadowed = sighting.inShadowMap;
+        batch.litAtVertices = detail != Detail::Fine;
         for (const Mesh::Section& section : sections) {
             Show(renderer, section.slot, WithSection(batch, geometry, section), instance, sighting.distance);
         }
@@ -153,6 +159,7 @@ void DrawList::Show(const Renderer& renderer, int slot, Batch batch, Instance in
 void DrawList::CastShadow(const Renderer& renderer, int slot, Batch batch, const Instance& instance) {
     if (MaterialOf(renderer, slot).blend != Blend::Opaque) return;
     batch.shadowed = true;
+    batch.litAtVertices = false;
     batch.state.blend = Blend::Opaque;
     batch.state.depthTest = DepthTest::Nearer;
     batch.state.writesDepth = true;

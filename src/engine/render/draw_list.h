@@ -15,10 +15,10 @@ class DrawList {
 public:
     static constexpr int boneRowsPerLine = 3 * 128;
 
-    /// The sun's matrix is left out when there are no shadows; `shadowFall` is the way that they fall, and `shadowBlur`
-    /// how far beyond a shape they show, in metres.
+    /// The sun's matrix is left out when there are no shadows; `shadowFall` is the way that they fall, `shadowBlur` how
+    /// far beyond a shape they show, and `shadowDetail` the least bump of an outline that they show, in metres.
     void Reset(const View& view, const std::optional<Matrix4>& sunViewProjection, Vector3 shadowFall = {},
-               float shadowBlur = 0);
+               float shadowBlur = 0, float shadowDetail = 0);
 
     void AddShapes(const Renderer& renderer, const DrawableModel& model, const Matrix4& toWorld);
     void AddMesh(const Renderer& renderer, DrawableModel& model, const Matrix4& toWorld, float coarseBeyond);
@@ -58,6 +58,7 @@ private:
     std::optional<Visibility> _sunSight;
     Vector3 _shadowFall;
     float _shadowBlur = 0;
+    float _shadowDetail = 0;
     ShapeMeshes _shapeMeshes;
     Material _plain;
 };

@@ -13,10 +13,43 @@ Gl::Layout VertexLayout() {
              {4, offsetof(Vertex, weights)}}};
 }
 
+/// Points on the outside of a piece, in the model's space: the corners of an edged one, and the rims of a round one.
+std::vector<Vector3> OutlineOf(const DrawableModel::Piece& piece) {
+    const Vector3 half = piece.shape.size / 2.0f;
+    const bool round = piece.shape.kind != ShapeKind::Box && piece.shape.kind != ShapeKind::Wedge;
+    std::vector<Vector3> points;
+    for (int i = 0; i < 16; ++i) {
+        const float y = i % 2 == 0 ? -half.y : half.y;
+        const float angle = Radians(45.0f * static_cast<float>(i / 2));
+        const Vector3 local = round ? Vector3(std::cos(angle) * half.x, y, std::sin(angle) * half.z)
+                                    : Vector3(i & 2 ? half.x : -half.x, y, i & 4 ? half.z : -half.z);
+        if (round || i < 8) points.push_back(Vector3(piece.pose * Vector4(local, 1)));
+    }
+    return points;
+}
+
+/// How far a point of the holder's space lies outside it, by its rounded edges; null for a shape too awkward to hold.
+std::optional<float> Outside(const Shape& holder, Vector3 point) {
+    if (holder.taper != 1) return std::nullopt;
+    const Vector3 half = holder.size / 2.0f;
+    const float bevel = std::min({holder.bevel, half.x, half.y, half.z});
+    if (holder.kind == ShapeKind::Box) {
+        return Length(glm::max(glm::abs(point) - (half - bevel), Vector3(0))) - bevel;
+    }
+    if (holder.kind != ShapeKind::Cylinder || half.x != half.z) return std::nullopt;
+    const float radial = std::max(Length(Vector2(point.x, point.z)) - (half.x - bevel), 0.0f);
+    return Length(Vector2(radial, std::max(std::abs(point.y) - (half.y - bevel), 0.0f))) - bevel;
+}
+
+float Volume(const Shape& shape) {
+    return shape.size.x * shape.size.y * shape.size.z;
+}
+
 }  // namespace
 
 DrawableModel::DrawableModel(const Model& model, AssetLibrary& assets) {
     for (const Shape& shape : model.shapes) AddPieces(shape);
+    FindHolders();
     for (const Bone& bone : model.Bones()) joints.push_back({bone.name, glm::inverse(bone.bindPose)});
     for (const Detail detail : {Detail::Fine, Detail::Coarse, Detail::Rough}) AddLevel(model.BuildMesh(detail, assets));
 }
@@ -43,6 +76,28 @@ void DrawableModel::AddPieces(const Shape& shape) {
 void DrawableModel::AddPiece(const Shape& shape, Vector3 at, Quaternion turn) {
     pieces.push_back({shape, Compose(at, turn, Vector3(1))});
     Include(Bounds::Around({}, shape.size).Transformed(pieces.back().pose));
+}
+
+// A holder is held by none, so that nothing lies out of a shadow that is itself left out.
+void DrawableModel::FindHolders() {
+    std::vector<Piece*> biggestFirst;
+    for (Piece& piece : pieces) biggestFirst.push_back(&piece);
+    std::ranges::stable_sort(biggestFirst, std::greater(), [](const Piece* piece) { return Volume(piece->shape); });
+    std::vector<const Piece*> holders;
+    for (Piece* piece : biggestFirst) {
+        const std::vector<Vector3> outline = OutlineOf(*piece);
+        for (const Piece* holder : holders) {
+            if (holder->shape.slot != piece->shape.slot) continue;
+            const Matrix4 intoHolder = glm::inverse(holder->pose);
+            float beyond = 0;
+            for (const Vector3& point : outline) {
+                const std::optional<float> outside = Outside(holder->shape, Vector3(intoHolder * Vector4(point, 1)));
+                beyond = outside ? std::max(beyond, *outside) : std::numeric_limits<float>::infinity();
+            }
+            piece->beyondHolder = std::min(piece->beyondHolder, beyond);
+        }
+        if (std::isinf(piece->beyondHolder)) holders.push_back(piece);
+    }
 }
 
 void DrawableModel::AddLevel(Mesh mesh) {

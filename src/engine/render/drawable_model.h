@@ -12,6 +12,9 @@ public:
     struct Piece {
         Shape shape;
         Matrix4 pose;
+        /// How far, in the model's metres, it reaches out of a bigger piece of its slot that holds it; infinite when
+        /// none does. What lies that little way out of another's shadow adds nothing to it that can be seen.
+        float beyondHolder = std::numeric_limits<float>::infinity();
     };
 
     /// A mesh at one level of detail.
@@ -41,6 +44,7 @@ public:
 private:
     void AddPieces(const Shape& shape);
     void AddPiece(const Shape& shape, Vector3 at, Quaternion turn);
+    void FindHolders();
     void AddLevel(Mesh mesh);
     void Include(const Bounds& more);
 

@@ -73,7 +73,9 @@ DrawList& ScenePainter::Begin(const View& view) {
         _sunViewProjection = SunViewProjection(view, environment);
     // The tent reaches a texel and a half beyond an edge, and the lift along the normal a few more.
     const float blur = (shadowOffset + 2) * ShadowTexelSize(environment);
-    _list.Reset(view, _sunViewProjection, -Normalized(environment.sunDirection), blur);
+    // A bump of the outline by less than the tent's half is lost in its blur.
+    _list.Reset(view, _sunViewProjection, -Normalized(environment.sunDirection), blur,
+                1.5f * ShadowTexelSize(environment));
     return _list;
 }
 
@@ -113,9 +115,11 @@ void ScenePainter::PaintSurfaces(Batches& batches, const View& view) {
     const Gl::Program* last = nullptr;
     batches.Draw(_device, [&](const Batch& batch) {
         using Output = SurfacePrograms::Output;
-        const Gl::Program& program =
-            _programs.Use(batch.deformation, batch.texture ? Output::TexturedColor : Output::Color,
-                          batch.shadowed && _sunViewProjection);
+        const Gl::Program& program = _programs.Use(batch.deformation,
+                                                   batch.texture         ? Output::TexturedColor
+                                                   : batch.litAtVertices ? Output::LitAtVertices
+                                                                         : Output::Color,
+                                                   batch.shadowed && _sunViewProjection);
         if (std::exchange(last, &program) != &program) {
             program.Set("viewProjection", view.viewProjection);
             program.Set("eye", view.position);

@@ -17,6 +17,10 @@ constexpr std::string_view shading = R"(
 
 uniform vec3 shadeAbove;
 uniform vec3 shadeBelow;
+uniform vec3 toSun;
+uniform vec3 sunColor;
+uniform vec3 fogColor;
+uniform vec2 fogRange;  // its start, and one over its length
 
 // Pale surfaces take the colour of the sky's light. Saturated ones deepen in their own hue, or yellow turns muddy.
 vec3 Shade(vec3 color, float upward) {
@@ -24,6 +28,29 @@ vec3 Shade(vec3 color, float upward) {
     float saturation = 1.0 - min(min(color.r, color.g), color.b) / most;
     vec3 rich = mix(0.76, 0.9, upward) * mix(vec3(1.0), color / most, 0.55);
     return mix(mix(shadeBelow, shadeAbove, upward), rich, smoothstep(0.1, 0.45, saturation));
+}
+
+float Facing(vec3 n) {
+    return smoothstep(-0.1, 0.8, dot(n, toSun));
+}
+
+// The colour grows in step with the `light` that reaches a surface, so that one lit at its vertices need only weigh
+// what it shows in the shade and in the sun at each pixel. The finish is gloss, rim, glow and fog.
+vec3 Lit(vec3 base, vec4 finish, vec3 shade, vec3 n, vec3 toEye, float range, float light) {
+    vec3 color = base * mix(shade, sunColor, light);
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    // On a sliver of a multisampled triangle the strength can come out far beyond its range.
+    color = mix(color, base * 0.5 + 0.6, clamp(finish.y * edge * edge * edge, 0.0, 0.7));
+    // The 40th power, by squaring: a software renderer spends far more on pow.
+    float h = max(dot(n, normalize(toSun + toEye)), 0.0);
+    float h8 = h * h;
+    h8 *= h8;
+    h8 *= h8;
+    float h32 = h8 * h8;
+    h32 *= h32;
+    color += finish.x * light * h32 * h8;
+    color = mix(color, base, finish.z);
+    return mix(color, fogColor, clamp((range - fogRange.x) * fogRange.y, 0.0, 1.0) * finish.w);
 }
 )";
 
@@ -53,16 +80,22 @@ uniform int mapping;
 uniform highp sampler2D bones;
 
 #if COLOR
-out vec4 vNormalAndRim;
-out vec3 vToEye;
-OF_SHAPE out vec4 vColor;
 #if SHADOWED
 out vec3 vInShadowMap;
 #endif
+#if AT_VERTICES
+out vec3 vInShade;
+out vec3 vInSun;  // what it gains in full sun
+flat out float vAlpha;
+#else
+out vec4 vNormalAndRim;
+out vec3 vToEye;
+OF_SHAPE out vec4 vColor;
 flat out vec3 vFinish;
 #if !TEXTURED
 OF_SHAPE out vec3 vShadeBelow;  // of a surface that faces down
 OF_SHAPE out vec3 vShadeRise;   // what it gains as it turns up
+#endif
 #endif
 #endif
 #if TEXTURED
@@ -100,17 +133,28 @@ void main() {
                           cross(rows[0].xyz, rows[1].xyz));
     vec3 worldNormal = normalize(n * cofactors) * sign(dot(rows[0].xyz, cofactors[0]));
 #if SHAPE
-    vColor = color;
-    vNormalAndRim = vec4(worldNormal, finish.y * rimShare);
+    vec4 base = color;
+    vec4 surface = vec4(finish.x, finish.y * rimShare, finish.zw);
 #else
-    vColor = color * vertexColor;
-    vNormalAndRim = vec4(worldNormal, finish.y);
+    vec4 base = color * vertexColor;
+    vec4 surface = finish;
 #endif
+#if AT_VERTICES
+    float range = length(eye - world);
+    vec3 toEye = (eye - world) / range;
+    vec3 shade = Shade(base.rgb, worldNormal.y * 0.5 + 0.5);
+    vInShade = Lit(base.rgb, surface, shade, worldNormal, toEye, range, 0.0);
+    vInSun = (Lit(base.rgb, surface, shade, worldNormal, toEye, range, 1.0) - vInShade) * Facing(worldNormal);
+    vAlpha = base.a;
+#else
+    vColor = base;
+    vNormalAndRim = vec4(worldNormal, surface.y);
     vToEye = eye - world;
-    vFinish = finish.xzw;
+    vFinish = surface.xzw;
 #if !TEXTURED
-    vShadeBelow = Shade(vColor.rgb, 0.0);
-    vShadeRise = Shade(vColor.rgb, 1.0) - vShadeBelow;
+    vShadeBelow = Shade(base.rgb, 0.0);
+    vShadeRise = Shade(base.rgb, 1.0) - vShadeBelow;
+#endif
 #endif
 #if SHADOWED
     vInShadowMap = (toShadowMap * vec4(world + worldNormal * shadowOffset, 1.0)).xyz;
@@ -128,23 +172,25 @@ void main() {
 constexpr std::string_view depthShader = "void main() {}";
 
 constexpr std::string_view colorShader = R"(
-in vec4 vNormalAndRim;
-in vec3 vToEye;
-OF_SHAPE in vec4 vColor;
 #if SHADOWED
 in vec3 vInShadowMap;
 #endif
+#if AT_VERTICES
+in vec3 vInShade;
+in vec3 vInSun;
+flat in float vAlpha;
+#else
+in vec4 vNormalAndRim;
+in vec3 vToEye;
+OF_SHAPE in vec4 vColor;
 flat in vec3 vFinish;  // gloss, glow, fog
 #if !TEXTURED
 OF_SHAPE in vec3 vShadeBelow;
 OF_SHAPE in vec3 vShadeRise;
 #endif
+#endif
 out vec4 result;
 
-uniform vec3 toSun;
-uniform vec3 sunColor;
-uniform vec3 fogColor;
-uniform vec2 fogRange;  // its start, and one over its length
 uniform float leastAlpha;
 uniform float shadowStrength;
 uniform float shadowTexel;
@@ -191,36 +237,25 @@ float Sunlight() {
 }
 
 void main() {
+#if AT_VERTICES
+    result = vec4(vInShade + vInSun * Sunlight(), max(vAlpha, leastAlpha));
+#else
     vec4 base = vColor;
 #if TEXTURED
     base *= Texel();
 #endif
     float range = length(vToEye);
-    vec3 toEye = vToEye / range;
     vec3 n = normalize(vNormalAndRim.xyz);
-    float light = smoothstep(-0.1, 0.8, dot(n, toSun)) * Sunlight();
-
     float upward = n.y * 0.5 + 0.5;
 #if TEXTURED
     vec3 shade = Shade(base.rgb, upward);
 #else
     vec3 shade = vShadeBelow + vShadeRise * upward;
 #endif
-    vec3 color = base.rgb * mix(shade, sunColor, light);
-    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
-    // On a sliver of a multisampled triangle the strength can come out far beyond its range.
-    color = mix(color, base.rgb * 0.5 + 0.6, clamp(vNormalAndRim.w * edge * edge * edge, 0.0, 0.7));
-    // The 40th power, by squaring: a software renderer spends far more on pow.
-    float h = max(dot(n, normalize(toSun + toEye)), 0.0);
-    float h8 = h * h;
-    h8 *= h8;
-    h8 *= h8;
-    float h32 = h8 * h8;
-    h32 *= h32;
-    color += vFinish.x * light * h32 * h8;
-    color = mix(color, base.rgb, vFinish.y);
-    color = mix(color, fogColor, clamp((range - fogRange.x) * fogRange.y, 0.0, 1.0) * vFinish.z);
+    vec4 finish = vec4(vFinish.x, vNormalAndRim.w, vFinish.yz);
+    vec3 color = Lit(base.rgb, finish, shade, n, vToEye / range, range, Facing(n) * Sunlight());
     result = vec4(color, max(base.a, leastAlpha));
+#endif
 })";
 
 }  // namespace
@@ -233,10 +268,10 @@ const Gl::Program& SurfacePrograms::Use(Deformation deformation, Output output, 
         return *program;
     }
     const std::string prelude = fmt::format(
-        "#define SHAPE {:d}\n#define SKIN {:d}\n#define COLOR {:d}\n#define TEXTURED {:d}\n#define SHADOWED {:d}\n"
-        "#define BONE_ROWS_PER_LINE {}\n{}",
+        "#define SHAPE {:d}\n#define SKIN {:d}\n#define COLOR {:d}\n#define TEXTURED {:d}\n#define AT_VERTICES {:d}\n"
+        "#define SHADOWED {:d}\n#define BONE_ROWS_PER_LINE {}\n{}",
         deformation == Deformation::Shape, deformation == Deformation::Skin, output != Output::Depth,
-        output == Output::TexturedColor, shadowed, DrawList::boneRowsPerLine, shading);
+        output == Output::TexturedColor, output == Output::LitAtVertices, shadowed, DrawList::boneRowsPerLine, shading);
     program.emplace(vertexShader, output == Output::Depth ? depthShader : colorShader, prelude).Use();
     program->Set("picture", TextureUnit);
     program->Set("shadowMap", ShadowUnit);

@@ -76,6 +76,42 @@ TEST_F(RendererTest, WhatIsOutOfSightCastsOnlyAShadowThatCanFallIntoSight) {
     }
 }
 
+TEST_F(RendererTest, WhatBarelyStandsOutOfABiggerPieceCastsNoShadowOfItsOwn) {
+    int models = 0;
+    const auto shadowTriangles = [&](std::string_view shapes) {
+        const std::string model = fmt::format("model{}", ++models);
+        Write(model, fmt::format("Model: {{shapes: [{}]}}", shapes));
+        Load(fmt::format(R"(objects:
+          - components: {{Environment: {{sunDirection: [1, 1, 0]}}}}
+          - {{name: {0}, at: [0, 0, 5], components: {{MeshRenderer: {{model: {0}}}}}}})",
+                         model));
+        Get<Renderer>(model).castsShadows = false;
+        Draw();
+        const std::size_t seen = World().Device().triangles;
+        Get<Renderer>(model).castsShadows = true;
+        Draw();
+        return World().Device().triangles - seen;
+    };
+    // A bump of a centimetre or two is lost in the blur of the bigger piece's shadow.
+    const struct {
+        std::string_view holder;
+        std::string_view stud;
+        bool casts;
+    } cases[] = {
+        {"{size: 1}", "{size: 0.2, at: [0, 0.41, 0]}", false},
+        {"{size: 1}", "{size: 0.2, at: [0, 0.5, 0]}", true},
+        {"{size: 1}", "{size: [0.6, 0.2, 0.2], at: [0, 0.41, 0]}", false},
+        {"{size: 1}", "{size: [0.6, 0.2, 0.2], at: [0, 0.41, 0], turn: [0, 0, 90]}", true},
+        {"{size: 1}", "{size: 0.2, at: [0, 0.41, 0], slot: 1}", true},
+        {"{kind: Cylinder, size: 1}", "{kind: Torus, size: [1.02, 0.1, 1.02]}", false},
+        {"{kind: Cylinder, size: 1}", "{size: [1.02, 0.1, 1.02]}", true},
+    };
+    for (const auto& [holder, stud, casts] : cases) {
+        const std::size_t alone = shadowTriangles(holder);
+        EXPECT_EQ(shadowTriangles(fmt::format("{}, {}", holder, stud)) > alone, casts) << stud;
+    }
+}
+
 TEST_F(RendererTest, EachCopyOfASkinFollowsItsOwnBonesInSharedCalls) {
     Load(R"(objects:
       - {use: rig, at: [-2, 0, 6]}
