@@ -15,15 +15,15 @@ inline void Preload(const void* object, std::size_t bytes) {
     }
 }
 
+/// A way to ask for some of an item's memory.
+template <class T>
+using Loading = void (T::*)() const;
+
 /// Visits each item in turn, and has those a few places ahead loaded meanwhile: a pass over hundreds of bodies waits on
 /// memory far longer than it computes. The visit may append to the list. Each item's `Preload` asks for what every pass
 /// reads of it, `loadParts`, if given, for what this pass reads besides, and `loadOnward`, if given, for what those
 /// parts lead to; a pass that loads more than it reads only pushes out of the cache what the next pass would have found
 /// there.
-/// A way to ask for some of an item's memory.
-template <class T>
-using Loading = void (T::*)() const;
-
 template <class T, class Visit>
 void ForEachAhead(const std::vector<T*>& items, std::type_identity_t<Loading<T>> loadParts,
                   std::type_identity_t<Loading<T>> loadOnward, const Visit& visit) {
