@@ -19,8 +19,18 @@ public:
     Player(GameInAWindow& game) : _game(game), _runtime(game.GetRuntime()) {}
 
     GameContext& Game() { return Contexts::sharedInstance().game; }
-    GameEntity& Named(std::string_view name) { return *EntityOf(*_runtime.Scenes().FindObject(name)); }
-    Vector3 PositionOf(std::string_view name) { return _runtime.Scenes().FindObject(name)->GetTransform().Position(); }
+    GameEntity& Named(std::string_view name) {
+        const Ref<GameEntity> entity = EntityOf(Object(name));
+        if (!entity) throw Error("'{}' has no entity", name);
+        return *entity;
+    }
+    Vector3 PositionOf(std::string_view name) { return Object(name).GetTransform().Position(); }
+    /// A test that looks for what is gone fails with its name, rather than reading through nothing.
+    SceneObject& Object(std::string_view name) {
+        const Ref<SceneObject> object = _runtime.Scenes().FindObject(name);
+        if (!object) throw Error("there is no object named '{}'", name);
+        return *object;
+    }
     bool IsStanding() { return Game().isPlayer() && !Game().playerEntity()->isMoving(); }
 
     /// From the top left of the window, as the mouse counts.
