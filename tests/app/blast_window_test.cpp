@@ -83,13 +83,15 @@ TEST(BlastsInAWindow, ARocketGoesBackABarrelClearsACrowdAndASafePays) {
     ASSERT_TRUE(game.RunUntil([&] { return player.IsStanding() && player.PositionOf("Player").z > 39; }));
     const auto purse = [] { return Contexts::sharedInstance().meta.roundResources().values.at(ResourceType::Coin); };
     const int before = purse();
+    // A safe knocked off the track pays as it falls and is put away, so it is held by its entity.
+    GameEntity& safe = player.Named("Safe");
     for (int tries = 0; tries < 3 && purse() == before; ++tries) {
-        const Vector3 safe = player.PositionOf("Safe");
-        player.Swipe(safe, safe + Vector3(3, 0, 0));
+        const Vector3 at = player.PositionOf("Safe");
+        player.Swipe(at, at + Vector3(3, 0, 0));
         player.RunFor(2);
     }
     EXPECT_GT(purse(), before);
-    EXPECT_LT(player.Named("Safe").resource().value.amount, player.Named("Safe").initialResource().value.amount);
+    EXPECT_LT(safe.resource().value.amount, safe.initialResource().value.amount);
     EXPECT_EQ(game.GetRuntime().Log().ErrorCount(), 0);
 }
 
