@@ -196,6 +196,41 @@ std::vector<float> WindowPicture::Settled(float spread) const {
     return last;
 }
 
+/// Whether the title band shows the menu whose band was `menu`. Another level's scenery shows through the title by a
+/// few hundredths, a level itself or its end by over a tenth.
+bool ShowsTheMenu(const WindowPicture& picture, const std::vector<float>& menu) {
+    return MeanDifference(picture.Title(), menu) < 0.09f;
+}
+
+/// Ends the level with a win from the console and presses continue on the win's ribbon, which brings the menu of the
+/// next level with the same title as `menu`. A tap on that menu would start the level, so a tap is tried again only
+/// while the ribbon stays, however long the load that follows a tap may take on a busy machine.
+bool WinAndContinue(const VirtualDisplay& display, const WindowPicture& picture, const std::vector<float>& menu,
+                    const std::function<void()>& afterTheWin = {}) {
+    const auto act = [&](std::string_view actions) { display.Perform(productName, actions); };
+    // Typing goes to the window that has the focus.
+    act("windowfocus --sync %1 key grave sleep 0.5 type 'SetGameState GameOver Success false'");
+    act("key Return");
+    if (afterTheWin) afterTheWin();
+    act("key grave");
+    // The console's panel is dark, the win's ribbon bright.
+    if (!Eventually([&] { return Mean(picture.Title()) > 0.3f; })) {
+        ADD_FAILURE() << "the console stays open";
+        return false;
+    }
+    // The ribbon moves as it comes in, and by a twentieth at most while it stays.
+    std::this_thread::sleep_for(1s);
+    const std::vector<float> ribbon = picture.Title();
+    const bool pressed = Eventually([&] {
+        act(fmt::format("mousemove --window %1 {} click 1", picture.At(0.5f, 0.83f)));
+        for (int look = 0; look < 12; ++look, std::this_thread::sleep_for(250ms)) {
+            if (MeanDifference(picture.Title(), ribbon) > 0.15f) return true;
+        }
+        return false;
+    });
+    return pressed && Eventually([&] { return ShowsTheMenu(picture, menu); });
+}
+
 // The window is watched, not the game: the test waits for what the screen shows rather than for a time.
 TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     const VirtualDisplay display;
@@ -208,8 +243,7 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
 
     // The loading screen is plain, and the menu's title stands still.
     const std::vector<float> menu = picture.Settled(0.1f);
-    // Another level's scenery shows through the title by a few hundredths, a level itself or its end by over a tenth.
-    const auto showsTheMenu = [&] { return MeanDifference(picture.Title(), menu) < 0.09f; };
+    const auto showsTheMenu = [&] { return ShowsTheMenu(picture, menu); };
 
     ASSERT_TRUE(Eventually([&] {
         act(fmt::format("mousemove --window %1 {} click 1", picture.At(0.5f, 0.62f)));
@@ -217,24 +251,11 @@ TEST(TheGameProgram, IsTappedAndSwipedInAWindowAndQuitsWithItsProgressSaved) {
     })) << "the tap did not start the level";
     act(picture.Stroke({0.2f, 0.5f}, {0.5f, 0.48f}, {0.8f, 0.46f}));
 
-    // The console ends the level with a win, which is stored at once as the next level. Typing goes to the window that
-    // has the focus.
-    act("windowfocus --sync %1 key grave sleep 0.5 type 'SetGameState GameOver Success false'");
-    act("key Return");
-    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(save); }));
-    EXPECT_THAT(ReadAll(save), testing::HasSubstr("pvn.level 1:1"));
-    act("key grave");
-    // The console's panel is dark, the win's ribbon bright.
-    ASSERT_TRUE(Eventually([&] { return Mean(picture.Title()) > 0.3f; })) << "the console stays open";
-
-    // Continue brings the menu of the next level, with the same title. A tap there would start that level, so a tap
-    // is tried again only when the load that the last one began would long have ended, even on a busy machine.
-    const bool continued = Eventually([&] {
-        act(fmt::format("mousemove --window %1 {} click 1", picture.At(0.5f, 0.83f)));
-        for (int look = 0; look < 120 && !showsTheMenu(); ++look) std::this_thread::sleep_for(250ms);
-        return showsTheMenu();
-    });
-    ASSERT_TRUE(continued) << "continue was not pressed";
+    // The win is stored at once as the next level.
+    ASSERT_TRUE(WinAndContinue(display, picture, menu, [&] {
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(save); }));
+        EXPECT_THAT(ReadAll(save), testing::HasSubstr("pvn.level 1:1"));
+    })) << "continue was not pressed";
 
     act("windowfocus --sync %1");
     CloseFocusedWindow();
@@ -278,14 +299,7 @@ TEST(TheGameProgram, WalksANewPlayerThroughTheFirstStepsWithClipsThatPauseAndClo
     EXPECT_TRUE(Eventually([&] { return MeanDifference(picture.Title(), hinted) > 0.02f; }))
         << "the hint stayed after the stroke";
 
-    act("windowfocus --sync %1 key grave sleep 0.5 type 'SetGameState GameOver Success false'");
-    act("key Return");
-    act("key grave");
-    ASSERT_TRUE(Eventually([&] {
-        tap(0.5f, 0.83f);
-        std::this_thread::sleep_for(2s);
-        return MeanDifference(picture.Title(), menu) < 0.09f;
-    })) << "continue was not pressed";
+    ASSERT_TRUE(WinAndContinue(display, picture, menu)) << "continue was not pressed";
     ASSERT_TRUE(Eventually([&] {
         tap(0.5f, 0.62f);
         return showsAClip();
