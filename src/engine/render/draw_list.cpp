@@ -115,25 +115,57 @@ void DrawList::AddSkinnedMesh(const Renderer& renderer, DrawableModel& model, st
     if (!sighting || !model.MeshAt(Detail::Fine)) return;
     const Instance instance{.firstBone = static_cast<float>(boneRows.size() / 3)};
     for (const Matrix4& bone : bones) std::ranges::copy(RowsOf(bone), std::back_inserter(boneRows));
-    AddSections(renderer, model, BatchOf(Deformation::Skin, bones.front()), instance, sighting, coarseBeyond);
+    AddSections(renderer, model, BatchOf(Deformation::Skin, bones.front()), instance, sighting, coarseBeyond, bones);
+}
+
+template <class Each>
+void DrawList::ForEachSeenRun(std::span<const DrawableModel::Patch> patches, std::span<const Matrix4> bones,
+                              Each show) const {
+    std::optional<int> first;
+    int end = 0;
+    for (const DrawableModel::Patch& patch : patches) {
+        // A vertex that several bones move lies between where each would put it, so within the box around them all.
+        std::optional<Bounds> moved;
+        for (const std::uint8_t bone : patch.bones) {
+            const Bounds box = patch.bounds.Transformed(bones[bone]);
+            if (!moved) moved = box;
+            moved->Include(box);
+        }
+        if (moved && !cameraSight.Sees(*moved, Matrix4(1))) continue;
+        if (first && end != patch.first) {
+            show(*first, end - *first);
+            first.reset();
+        }
+        if (!first) first = patch.first;
+        end = patch.first + patch.count;
+    }
+    if (first) show(*first, end - *first);
 }
 
 void DrawList::AddSections(const Renderer& renderer, DrawableModel& model, Batch batch, const Instance& instance,
-                           Sighting sighting, float coarseBeyond) {
+                           Sighting sighting, float coarseBeyond, std::span<const Matrix4> bones) {
     if (sighting.byCamera) {
         coarseBeyond *= _focalLength / detailFocalLength;
         const Detail detail = sighting.distance > coarseBeyond * roughFarther ? Detail::Rough
                               : sighting.distance > coarseBeyond              ? Detail::Coarse
                                                                               : Detail::Fine;
-        auto& [geometry, sections] = *model.MeshAt(detail);
+        auto& [geometry, sections, patches] = *model.MeshAt(detail);
         batch.shadowed = sighting.inShadowMap;
         batch.litAtVertices = detail != Detail::Fine;
-        for (const Mesh::Section& section : sections) {
-            Show(renderer, section.slot, WithSection(batch, geometry, section), instance, sighting.distance);
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            const Mesh::Section& section = sections[i];
+            if (bones.empty() || patches.size() != sections.size()) {
+                Show(renderer, section.slot, WithSection(batch, geometry, section), instance, sighting.distance);
+                continue;
+            }
+            ForEachSeenRun(patches[i], bones, [&](int first, int count) {
+                Show(renderer, section.slot, WithSection(batch, geometry, {first, count, section.slot}), instance,
+                     sighting.distance);
+            });
         }
     }
     if (sighting.bySun) {
-        auto& [geometry, sections] = *model.MeshAt(Detail::Rough);
+        auto& [geometry, sections, patches] = *model.MeshAt(Detail::Rough);
         for (const Mesh::Section& section : sections) {
             CastShadow(renderer, section.slot, WithSection(batch, geometry, section), instance);
         }

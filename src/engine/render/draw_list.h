@@ -47,8 +47,12 @@ private:
     };
 
     Sighting Look(const Renderer& renderer, const Bounds& box, const Matrix4& toWorld) const;
+    /// `bones` are those of a skin, whose patches out of the camera's sight are left out.
     void AddSections(const Renderer& renderer, DrawableModel& model, Batch batch, const Instance& instance,
-                     Sighting sighting, float coarseBeyond);
+                     Sighting sighting, float coarseBeyond, std::span<const Matrix4> bones = {});
+    /// Calls `show(first, count)` for each run of patches that the camera may see.
+    template <class Each>
+    void ForEachSeenRun(std::span<const DrawableModel::Patch> patches, std::span<const Matrix4> bones, Each show) const;
     void Show(const Renderer& renderer, int slot, Batch batch, Instance instance, float distance);
     void CastShadow(const Renderer& renderer, int slot, Batch batch, const Instance& instance);
     const Material& MaterialOf(const Renderer& renderer, int slot) const;

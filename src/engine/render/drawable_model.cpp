@@ -1,5 +1,7 @@
 #include "engine/render/drawable_model.h"
 
+#include "engine/render/patches.h"
+
 namespace Engine {
 namespace {
 
@@ -114,6 +116,30 @@ void DrawableModel::AddLevel(Mesh mesh) {
     Level& level = _levels.emplace_back(Gl::Geometry(VertexLayout()), std::move(mesh.sections));
     level.geometry.SetVertices(mesh.vertices);
     level.geometry.SetIndices(mesh.indices);
+    if (!joints.empty()) FindPatches(mesh, level);
+}
+
+void DrawableModel::FindPatches(const Mesh& mesh, Level& level) const {
+    for (const Mesh::Section& section : level.sections) {
+        std::vector<Patch>& patches = level.patches.emplace_back();
+        for (int first = section.first; first < section.first + section.count; first += 3 * patchSize) {
+            Patch& patch =
+                patches.emplace_back(Patch{first, std::min(3 * patchSize, section.first + section.count - first)});
+            std::vector<bool> moves(joints.size());
+            const Vector3 start = mesh.vertices[mesh.indices[first]].position;
+            patch.bounds = {start, start};
+            for (int i = first; i < first + patch.count; ++i) {
+                const Vertex& vertex = mesh.vertices[mesh.indices[i]];
+                patch.bounds.Include({vertex.position, vertex.position});
+                for (int j = 0; j < 4; ++j) {
+                    if (vertex.weights[j] > 0) moves.at(vertex.bones[j]) = true;
+                }
+            }
+            for (std::size_t bone = 0; bone < moves.size(); ++bone) {
+                if (moves[bone]) patch.bones.push_back(static_cast<std::uint8_t>(bone));
+            }
+        }
+    }
 }
 
 void DrawableModel::Include(const Bounds& more) {

@@ -17,10 +17,19 @@ public:
         float beyondHolder = std::numeric_limits<float>::infinity();
     };
 
+    /// A run of a skin's triangles that lie together, and the bones that move them.
+    struct Patch {
+        int first = 0;
+        int count = 0;
+        Bounds bounds;  ///< in the model's space
+        std::vector<std::uint8_t> bones;
+    };
+
     /// A mesh at one level of detail.
     struct Level {
         Gl::Geometry geometry;
         std::vector<Mesh::Section> sections;
+        std::vector<std::vector<Patch>> patches;  ///< of each section, for a skin
     };
 
     struct Joint {
@@ -46,6 +55,7 @@ private:
     void AddPiece(const Shape& shape, Vector3 at, Quaternion turn);
     void FindHolders();
     void AddLevel(Mesh mesh);
+    void FindPatches(const Mesh& mesh, Level& level) const;
     void Include(const Bounds& more);
 
     std::vector<Level> _levels;

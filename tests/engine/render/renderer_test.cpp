@@ -1,3 +1,4 @@
+#include "engine/render/patches.h"
 #include "engine/render/render_test.h"
 #include "engine/render/trail_renderer.h"
 
@@ -33,10 +34,36 @@ public:
     mutable int builds = 0;
 };
 
+/// Three patches of triangles: one at the origin on the bone Base, one 2 m up on the bone Tip, and one between, which
+/// both bones hold.
+class Patchwork final : public Model {
+public:
+    static void Describe(Description<Patchwork>& type) { type.Base<Model>(); }
+
+    Mesh BuildMesh(Detail, AssetLibrary&) const override {
+        Mesh mesh;
+        const struct {
+            float height;
+            std::array<std::uint8_t, 4> bones;
+            Vector4 weights;
+        } patches[] = {{0, {0}, {1, 0, 0, 0}}, {2, {1}, {1, 0, 0, 0}}, {1, {0, 1}, {0.5f, 0.5f, 0, 0}}};
+        for (const auto& [height, bones, weights] : patches) {
+            for (int i = 0; i < 3 * patchSize; ++i) {
+                mesh.indices.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
+                const Vector3 at(0.1f * static_cast<float>(i % 3), height + 0.1f * static_cast<float>(i % 2), 0);
+                mesh.vertices.push_back({.position = at, .bones = bones, .weights = weights});
+            }
+        }
+        return mesh;
+    }
+    std::vector<Bone> Bones() const override { return {{"Base"}, {"Tip", Compose({0, 2, 0}, {}, Vector3(1))}}; }
+};
+
 class RendererTest : public RenderTest {
 protected:
     void SetUp() override {
         types.Add<Signpost>();
+        types.Add<Patchwork>();
         RenderTest::SetUp();
         // Fine wherever the tests' small picture shows it.
         Write("signpost", "Signpost: {coarseBeyond: 1000}");
@@ -122,6 +149,29 @@ TEST_F(RendererTest, EachCopyOfASkinFollowsItsOwnBonesInSharedCalls) {
     EXPECT_THAT(Seen({2, 2, 6}), LooksLike(black));
     EXPECT_THAT(Seen({3.2f, -2, 6}), LooksLike(green));
     EXPECT_EQ(World().Device().drawCalls, 2);
+}
+
+TEST_F(RendererTest, PatchesOfASkinThatAreOutOfSightAreLeftOut) {
+    Write("patchwork", "Patchwork: {}");
+    Load(R"(objects:
+      - name: Base
+        components: {SkinnedMeshRenderer: {model: patchwork, material: red}}
+        children: [{name: Tip, at: [0, 2, 0]}])");
+    Eye().shadows = false;
+    // The patch that both bones hold lies halfway between where each of them would put it, and is kept while either
+    // would put it in sight.
+    const struct {
+        Vector3 base;
+        Vector3 tip;
+        int patches;
+    } cases[] = {{{0, 0, 6}, {0, 2, 0}, 3}, {{0, 0, 6}, {0, 40, 0}, 2}, {{-20, 0, 6}, {40, 2, 0}, 1}};
+    for (const auto& [base, tip, patches] : cases) {
+        Object("Base").GetTransform().SetPosition(base);
+        Object("Tip").GetTransform().SetLocalPosition(tip);
+        Draw();
+        EXPECT_EQ(World().Device().triangles, static_cast<std::size_t>(patches * patchSize))
+            << testing::PrintToString(tip);
+    }
 }
 
 TEST_F(RendererTest, ASkinIsSeenWhereItsBonesAreAndAlsoWhenMirrored) {

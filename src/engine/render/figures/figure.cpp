@@ -6,13 +6,14 @@
 #include "engine/assets/asset_library.h"
 #include "engine/base/checksum.h"
 #include "engine/render/figures/surface_nets.h"
+#include "engine/render/patches.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
 namespace {
 
 /// Raise it with any change to how a skin is made, so that baked ones are made again.
-constexpr int skinRevision = 1;
+constexpr int skinRevision = 2;
 constexpr double mostCells = 5e6;
 /// The rough level's cells, against the coarse one's. A figure's shadow and a figure far off show no more than that.
 constexpr float roughCells = 2;
@@ -98,6 +99,7 @@ Mesh MakeMesh(std::span<const FigureSurface> surfaces, std::span<const Bone> bon
         mesh.sections.back().count = static_cast<int>(mesh.indices.size()) - mesh.sections.back().first;
     }
     MapTextureByHeight(mesh);
+    GatherInPatches(mesh, patchSize);
     return mesh;
 }
 
