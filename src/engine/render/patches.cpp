@@ -1,6 +1,12 @@
 #include "engine/render/patches.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
