@@ -145,6 +145,7 @@ private:
     bool _displaced = false;    ///< the solver does not know the true pose yet
     bool _jumped = false;
     bool _shifting = false;  ///< its colliders move about on it
+    bool _swept = false;     ///< of the owner, as of the last step: a fast step is held back by what it passes through
     // Read by settling and by the step besides.
     Pose _shown;  ///< the transform's, when it was last looked at
 
