@@ -85,7 +85,7 @@ void Simulation::BreakJoints() {
 
 void Simulation::Refresh() {
     AbsorbMoves();
-    ForEachAhead(notedVolumes, &Volume::PreloadParts, [](Volume& volume) { volume.Refresh(); });
+    ForEachAhead(notedVolumes, &Volume::PreloadParts, &Volume::PreloadLeaves, [](Volume& volume) { volume.Refresh(); });
     notedVolumes.clear();
     solids.Balance();
     triggers.Balance();
