@@ -226,7 +226,7 @@ void Body::FinishStep() {
     _travel = solved.position - _pose * _centre;
     SetTruePose({solved * -_centre, solved.rotation});
     _displaced = false;
-    Note();
+    SettleNow(false);
     if (_swept && (_thinnest == 0 || IsFast(_travel, _thinnest))) _simulation.fastBodies.push_back(this);
 }
 
