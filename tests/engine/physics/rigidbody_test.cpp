@@ -177,10 +177,13 @@ TEST_F(RigidbodyTest, BodiesAreDrawnAtAnEvenPaceAndStepFromTheirTruePoses) {
   components: {Rigidbody: {kinematic: true}}
   children: [{name: Nested, components: {Rigidbody: {useGravity: false}}}]
 - {name: Set, components: {Rigidbody: {kinematic: true}}}
+- {name: Early, components: {Rigidbody: {useGravity: false}}}
+- {name: Late, components: {Rigidbody: {useGravity: false}}}
 )");
+    // A body that came to life before the one above it is shown after that one's move, not before.
+    TransformOf("Early").SetParent(&TransformOf("Late"));
     const Vector3 stride = Axis::right * 3.0f * step;
-    BodyOf("Dynamic").SetVelocity({3, 0, 0});
-    BodyOf("Nested").SetVelocity({3, 0, 0});
+    for (const char* name : {"Dynamic", "Nested", "Early", "Late"}) BodyOf(name).SetVelocity({3, 0, 0});
     int steps = 0;
     PlaceStepper().before = [&] {
         ++steps;
@@ -189,7 +192,7 @@ TEST_F(RigidbodyTest, BodiesAreDrawnAtAnEvenPaceAndStepFromTheirTruePoses) {
     };
     RunFrames(10);
 
-    for (const char* name : {"Dynamic", "Carried", "Moved", "Nested", "Set"}) {
+    for (const char* name : {"Dynamic", "Carried", "Moved", "Nested", "Set", "Early", "Late"}) {
         std::vector<float> speeds;
         for (int frame = 0; frame < 30; ++frame) {
             const float before = TransformOf(name).Position().x;

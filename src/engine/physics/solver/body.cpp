@@ -27,6 +27,11 @@ void Body::PreloadSettling() const {
     Physics::Preload(&_transform, sizeof(Transform));
 }
 
+void Body::PreloadFinishing() const {
+    PreloadStepping();
+    PreloadSettling();
+}
+
 void Body::PreloadOwner() const {
     Physics::Preload(&_owner, sizeof(Rigidbody));
 }
@@ -210,15 +215,25 @@ void Body::Settle(bool onlyDrawn) {
     _noted = false;
 }
 
+// It need not join the list of those that may have changed, which is worked off after the pass. A body below settles as
+// it would have once this one had: its own pose goes to its transform whatever its parent's was, and a move of the
+// parent after that notes it again.
+void Body::SettleNow(bool onlyDrawn) {
+    _noted = true;
+    _simulation.settling = true;
+    Settle(onlyDrawn);
+    _simulation.settling = false;
+}
+
 void Body::ShowTruePose() {
     if (!IsDynamic()) return _smoothing.BeginStep(_transform);
-    if (std::exchange(_previous, _pose) != _pose && _interpolate) Note();
+    if (std::exchange(_previous, _pose) != _pose && _interpolate) SettleNow(false);
 }
 
 void Body::ShowBetweenSteps(float fraction) {
     if (!_interpolate) return;
     if (!IsDynamic()) return _smoothing.Show(_transform, fraction, _simulation.LongestMove());
-    if (_previous != _pose) Note();
+    if (_previous != _pose) SettleNow(true);
 }
 
 const Body& Body::Carrier() const {

@@ -70,10 +70,12 @@ public:
     /// Answers a change that the simulation made to this transform or one above: a dynamic body shows its own pose, and
     /// a kinematic one goes along, unless the change was only for drawing.
     void Settle(bool onlyDrawn);
+    /// A dynamic body shows its pose at once; what that moves below it is noted, to be settled after.
     void ShowTruePose();
     void ShowBetweenSteps(float fraction);
 
     void PrepareStep(float seconds);
+    /// Shows the pose that the step has left, as ShowTruePose does.
     void FinishStep();
     /// Takes back the part of the step's travel that went into or through something.
     void StopAtObstacle();
@@ -86,6 +88,8 @@ public:
     void PreloadSettling() const;
     /// Asks for what a step reads besides, of the body and of the solver's.
     void PreloadStepping() const;
+    /// Asks for what finishing a step reads besides: that of a step and that of settling.
+    void PreloadFinishing() const;
     /// Asks for what preparing for a step reads of the component, once the body's own lines are there.
     void PreloadOwner() const;
     /// Asks for what finishing a step reads of the colliders, once the body's own lines are there.
@@ -108,6 +112,8 @@ public:
 private:
     void OnMoved() override;
     void Note();
+    /// Settles it in the middle of a pass over the bodies, which would otherwise have to note it and come back.
+    void SettleNow(bool onlyDrawn);
     Pose TransformPose() const;
     void SetTruePose(const Pose& pose);
     /// Ends a change that it made to its own transform.
@@ -145,6 +151,7 @@ private:
     bool _displaced = false;    ///< the solver does not know the true pose yet
     bool _jumped = false;
     bool _shifting = false;  ///< its colliders move about on it
+    bool _swept = false;     ///< of the owner, as of the last step: a fast step is held back by what it passes through
     // Read by settling and by the step besides.
     Pose _shown;  ///< the transform's, when it was last looked at
 

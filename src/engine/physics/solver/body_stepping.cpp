@@ -151,6 +151,7 @@ void Body::BuildMass() {
 
 void Body::PrepareStep(float seconds) {
     if (!_solverBody.isInWorld()) Build();
+    _swept = _owner._detectionMode == CollisionDetectionMode::Swept && _owner._detectCollisions;
     if (IsDynamic()) {
         PrepareDynamic(seconds);
     } else {
@@ -225,17 +226,17 @@ void Body::FinishStep() {
     _travel = solved.position - _pose * _centre;
     SetTruePose({solved * -_centre, solved.rotation});
     _displaced = false;
-    Note();
-    if (_thinnest == 0 || IsFast(_travel, _thinnest)) _simulation.fastBodies.push_back(this);
+    SettleNow(false);
+    if (_swept && (_thinnest == 0 || IsFast(_travel, _thinnest))) _simulation.fastBodies.push_back(this);
 }
 
-// Most bodies are too slow for any of their colliders to be tested, which the body alone can tell.
+// Most bodies are too slow for any of their colliders to be tested, which the body alone can tell, and the volumes
+// tell their solids by their trees, without a look at their colliders.
 void Body::StopAtObstacle() {
-    if (_travel == Vector3() || (_thinnest > 0 && !IsFast(_travel, _thinnest))) return;
-    if (_owner._detectionMode != CollisionDetectionMode::Swept || !_owner._detectCollisions) return;
+    if (!_swept || _travel == Vector3() || (_thinnest > 0 && !IsFast(_travel, _thinnest))) return;
     float share = 1;
     for (const Volume* volume : volumes) {
-        if (!volume->IsTrigger()) share = std::min(share, FreeShare(*volume));
+        if (volume->Tree() == &_simulation.solids) share = std::min(share, FreeShare(*volume));
     }
     if (share == 1) return;
     SetTruePose({_pose.position - _travel * (1 - share), _pose.rotation});
@@ -243,7 +244,7 @@ void Body::StopAtObstacle() {
 }
 
 float Body::FreeShare(const Volume& volume) const {
-    const float radius = volume.Placed().shape->core.radius;
+    const float radius = volume.CoreRadius();
     const auto isFast = [&](Vector3 way) { return IsFast(way, radius); };
     if (!isFast(_travel)) return 1;
 

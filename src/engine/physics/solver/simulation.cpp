@@ -62,7 +62,7 @@ void Simulation::PrepareStep(float seconds) {
 // to pass through anything are still too slow.
 void Simulation::FinishStep() {
     fastBodies.clear();
-    ForEachAhead(bodies, &Body::PreloadStepping, &Body::PreloadVolumes, [](Body& body) { body.FinishStep(); });
+    ForEachAhead(bodies, &Body::PreloadFinishing, &Body::PreloadVolumes, [](Body& body) { body.FinishStep(); });
     SettleMoves(false);
     Refresh();
     ForEachAhead(fastBodies, [](Body& body) { body.StopAtObstacle(); });
@@ -85,7 +85,7 @@ void Simulation::BreakJoints() {
 
 void Simulation::Refresh() {
     AbsorbMoves();
-    ForEachAhead(notedVolumes, &Volume::PreloadParts, [](Volume& volume) { volume.Refresh(); });
+    ForEachAhead(notedVolumes, &Volume::PreloadParts, &Volume::PreloadLeaves, [](Volume& volume) { volume.Refresh(); });
     notedVolumes.clear();
     solids.Balance();
     triggers.Balance();
@@ -108,14 +108,14 @@ void Simulation::SettleMoves(bool onlyDrawn) {
 void Simulation::ShowTruePoses() {
     AbsorbMoves();
     _shownFraction = 1;
-    ForEachAhead(bodies, [](Body& body) { body.ShowTruePose(); });
+    ForEachAhead(bodies, &Body::PreloadSettling, [](Body& body) { body.ShowTruePose(); });
     SettleMoves(false);
 }
 
 void Simulation::ShowBetweenSteps() {
     AbsorbMoves();
     _shownFraction = runtime.Time().StepFraction();
-    ForEachAhead(bodies, [&](Body& body) { body.ShowBetweenSteps(_shownFraction); });
+    ForEachAhead(bodies, &Body::PreloadSettling, [&](Body& body) { body.ShowBetweenSteps(_shownFraction); });
     SettleMoves(true);
 }
 

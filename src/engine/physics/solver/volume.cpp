@@ -19,6 +19,10 @@ void Volume::PreloadParts() const {
     if (_placement.shape) Physics::Preload(_placement.shape.get(), sizeof(Shape));
 }
 
+void Volume::PreloadLeaves() const {
+    if (_leaf.node) Physics::Preload(_leaf.node, sizeof(btDbvtNode));
+}
+
 void Volume::Enter() {
     _present = _arrived = true;
     _id = _simulation.NextId();

@@ -61,6 +61,8 @@ public:
     void Preload() const { Physics::Preload(this, 128); }
     /// Asks for what refreshing reads besides, of the volume and of its shape.
     void PreloadParts() const;
+    /// Asks for the leaves that refreshing moves when the volume has left their boxes, once its own lines are there.
+    void PreloadLeaves() const;
 
     Collider& GetCollider() const { return _collider; }
     Body* GetBody() const { return _body; }
