@@ -351,7 +351,7 @@ TEST_F(Clips, AStepWithoutAClipShowsNoPanelAndAClipThatWasNeverMadeIsReported) {
     VideoClip& missing = *GetRuntime().Assets().Keep(std::make_unique<VideoClip>());
     missing.baked = "clips/nothing.ogv";
     EXPECT_THAT([&] { missing.Bytes(GetRuntime().Assets()); },
-                testing::ThrowsMessage<Error>(testing::HasSubstr("has not been made: build the clips target")));
+                testing::ThrowsMessage<Error>(testing::HasSubstr("has not been made: build the filmed target")));
 }
 
 }  // namespace

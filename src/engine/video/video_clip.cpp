@@ -29,7 +29,7 @@ const std::string& VideoClip::Bytes(const AssetLibrary& assets) {
     const std::filesystem::path file = assets.Folders().baked / baked;
     _bytes = ReadFile(file);
     if (!_bytes)
-        throw Error("{} has not been made: build the clips target, which films it into {}", Name(), file.string());
+        throw Error("{} has not been made: build the filmed target, which films it into {}", Name(), file.string());
     return *_bytes;
 }
 
