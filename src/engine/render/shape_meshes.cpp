@@ -7,13 +7,13 @@ using Outline = FittedShape::Outline;
 using Level = FittedShape::Level;
 
 // By level.
-constexpr int stepsPerBevel[] = {2, 1, 1};
-constexpr int stepsAround[] = {28, 14, 8};
-constexpr int stepsPerQuarterBall[] = {6, 3, 2};
-constexpr int stepsAroundTube[] = {12, 6, 4};
+constexpr int stepsPerBevel[] = {2, 1, 1, 1};
+constexpr int stepsAround[] = {28, 14, 8, 6};
+constexpr int stepsPerQuarterBall[] = {6, 3, 2, 1};
+constexpr int stepsAroundTube[] = {12, 6, 4, 4};
 
 bool KeepsBevel(Outline outline, Level level) {
-    return level != Level::Rough || outline == Outline::Ball || outline == Outline::Ring;
+    return level < Level::Rough || outline == Outline::Ball || outline == Outline::Ring;
 }
 
 struct ShapeVertex {
@@ -176,7 +176,8 @@ FittedShape::FittedShape(const Shape& shape, const Matrix4& toWorld)
 
 Level FittedShape::LevelAt(float pixelsPerMetre) const {
     const float curve = pixelsPerMetre * (outline == Square ? 5 * bevel : core.x / 2 + bevel);
-    return curve > 24 ? Fine : curve > 9 ? Coarse : Rough;
+    // A ring stays as round as what it girds, lest that show through it.
+    return curve > 24 ? Fine : curve > 9 ? Coarse : curve > 3 || outline == Ring ? Rough : Speck;
 }
 
 FittedShape::Level FittedShape::TubeLevelAt(float pixelsPerMetre) const {
@@ -189,7 +190,7 @@ Vector4 FittedShape::CoreAt(Level level) const {
 }
 
 ShapeMeshes::ShapeMeshes() {
-    constexpr Level levels[] = {Level::Fine, Level::Coarse, Level::Rough};
+    constexpr Level levels[] = {Level::Fine, Level::Coarse, Level::Rough, Level::Speck};
     for (int outline = 0; outline < Outline::OutlineCount; ++outline) {
         for (const Level level : levels) _entries.push_back(Build(static_cast<Outline>(outline), level, level));
     }

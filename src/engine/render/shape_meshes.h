@@ -10,7 +10,8 @@ namespace Engine {
 /// few meshes, and their bevels never stretch.
 struct FittedShape {
     enum Outline { Square, Round, Ball, Ring, OutlineCount };
-    enum Level { Fine, Coarse, Rough, LevelCount };
+    /// A speck is a few pixels across, where a round shape needs only a few sides.
+    enum Level { Fine, Coarse, Rough, Speck, LevelCount };
 
     /// `toWorld` holds the shape's pose and the scale of its object, which must not be zero.
     FittedShape(const Shape& shape, const Matrix4& toWorld);

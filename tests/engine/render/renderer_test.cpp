@@ -256,6 +256,22 @@ TEST_F(RendererTest, ARingsTubeIsAsRoundAsItsOwnThicknessNeeds) {
     EXPECT_LT(triangles("[2, 0.02, 2]") * 2, triangles("[2, 1, 2]"));
 }
 
+TEST_F(RendererTest, ARoundShapeAFewPixelsAcrossHasFewSidesButARingKeepsThoseOfWhatItGirds) {
+    const auto triangles = [&](const char* kind, float distance) {
+        Scene& scene =
+            Load(fmt::format("objects: [{{at: [0, 0, {}], components: {{MeshRenderer: {{model: {{shapes: "
+                             "[{{kind: {}, size: [1, 0.2, 1]}}]}}, castsShadows: false}}}}}}]",
+                             distance, kind));
+        Draw();
+        scene.Roots().front()->Destroy();
+        RunFrames();
+        return World().Device().triangles;
+    };
+    // Under 70 degrees and 120 pixels, a shape of 1 m is 11 pixels across at 8 m and 3 at 30.
+    for (const char* kind : {"Sphere", "Cylinder"}) EXPECT_LT(triangles(kind, 30), triangles(kind, 8)) << kind;
+    EXPECT_EQ(triangles("Torus", 30), triangles("Torus", 8));
+}
+
 TEST_F(RendererTest, BoxesOfAnySizeAndColourShareACallAndKeepTheirBevels) {
     Write("block", "Model: {shapes: [{bevel: 0.3}]}");
     Load(R"(objects:
