@@ -96,7 +96,9 @@ void DrawableModel::FindHolders() {
                 const std::optional<float> outside = Outside(holder->shape, Vector3(intoHolder * Vector4(point, 1)));
                 beyond = outside ? std::max(beyond, *outside) : std::numeric_limits<float>::infinity();
             }
-            piece->beyondHolder = std::min(piece->beyondHolder, beyond);
+            if (beyond >= piece->beyondHolder) continue;
+            piece->beyondHolder = beyond;
+            piece->holderColor = holder->shape.color;
         }
         if (std::isinf(piece->beyondHolder)) holders.push_back(piece);
     }

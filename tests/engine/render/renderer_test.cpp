@@ -272,6 +272,30 @@ TEST_F(RendererTest, ARoundShapeAFewPixelsAcrossHasFewSidesButARingKeepsThoseOfW
     EXPECT_EQ(triangles("Torus", 30), triangles("Torus", 8));
 }
 
+TEST_F(RendererTest, AThinPieceOfNearlyTheColourOfWhatHoldsItIsLeftOutWhereItIsAPixelOrSoWide) {
+    const auto triangles = [&](std::string_view batten, float distance) {
+        const std::string shapes = fmt::format("[{{size: 1}}{}]", batten);
+        Scene& scene =
+            Load(fmt::format("objects: [{{at: [0, 0, {}], components: {{MeshRenderer: {{model: {{shapes: "
+                             "{}}}, castsShadows: false}}}}}}]",
+                             distance, shapes));
+        Draw();
+        scene.Roots().front()->Destroy();
+        RunFrames();
+        return World().Device().triangles;
+    };
+    // Under 70 degrees and 120 pixels, its 0.1 m are 4 pixels at 2 m and 1 at 10.
+    const struct {
+        const char* color;
+        float distance;
+        bool shown;
+    } cases[] = {{"EEEEEE", 10, false}, {"EEEEEE", 2, true}, {"404040", 10, true}};
+    for (const auto& [color, distance, shown] : cases) {
+        const std::string batten = fmt::format(", {{size: [0.8, 0.1, 0.04], at: [0, 0, 0.51], color: {}}}", color);
+        EXPECT_EQ(triangles(batten, distance) > triangles("", distance), shown) << color << " at " << distance;
+    }
+}
+
 TEST_F(RendererTest, BoxesOfAnySizeAndColourShareACallAndKeepTheirBevels) {
     Write("block", "Model: {shapes: [{bevel: 0.3}]}");
     Load(R"(objects:
