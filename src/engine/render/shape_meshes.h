@@ -40,15 +40,17 @@ public:
 
     ShapeMeshes();
 
-    /// `tube` counts for a ring alone.
-    Entry& Of(FittedShape::Outline outline, FittedShape::Level level, FittedShape::Level tube) {
-        if (outline == FittedShape::Ring) return _rings[level * FittedShape::LevelCount + tube];
+    /// `tube` counts for a ring alone, and so does `girds`: the inner half of the tube of a ring that girds another
+    /// shape lies hidden in it.
+    Entry& Of(FittedShape::Outline outline, FittedShape::Level level, FittedShape::Level tube, bool girds = false) {
+        if (outline == FittedShape::Ring) return (girds ? _girdles : _rings)[level * FittedShape::LevelCount + tube];
         return _entries[static_cast<int>(outline) * FittedShape::LevelCount + level];
     }
 
 private:
     std::vector<Entry> _entries;
     std::vector<Entry> _rings;
+    std::vector<Entry> _girdles;  ///< the outer halves of the rings
 };
 
 }  // namespace Engine

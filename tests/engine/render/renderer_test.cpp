@@ -296,6 +296,31 @@ TEST_F(RendererTest, AThinPieceOfNearlyTheColourOfWhatHoldsItIsLeftOutWhereItIsA
     }
 }
 
+TEST_F(RendererTest, ARingThatGirdsAShapeLeavesOutTheHalfOfItsTubeHiddenInIt) {
+    const auto triangles = [&](std::string_view shapes) {
+        Scene& scene =
+            Load(fmt::format("objects: [{{at: [0, 0, 2], components: {{MeshRenderer: {{model: {{shapes: "
+                             "[{}]}}, castsShadows: false}}}}}}]",
+                             shapes));
+        Draw();
+        scene.Roots().front()->Destroy();
+        RunFrames();
+        return World().Device().triangles;
+    };
+    const std::string hoop = "{kind: Torus, size: [0.72, 0.07, 0.72], color: FFFFFF}";
+    const std::size_t alone = triangles(hoop);
+    // The hoop reaches 3 cm out of the first, and its whole tube out of the second.
+    const struct {
+        const char* barrel;
+        bool girds;
+    } cases[] = {{"{kind: Cylinder, size: [0.66, 0.9, 0.66], bevel: 0.07, color: 800080}", true},
+                 {"{kind: Cylinder, size: [0.5, 0.9, 0.5], color: 800080}", false}};
+    for (const auto& [barrel, girds] : cases) {
+        EXPECT_EQ(triangles(fmt::format("{}, {}", barrel, hoop)) - triangles(barrel), girds ? alone / 2 : alone)
+            << barrel;
+    }
+}
+
 TEST_F(RendererTest, BoxesOfAnySizeAndColourShareACallAndKeepTheirBevels) {
     Write("block", "Model: {shapes: [{bevel: 0.3}]}");
     Load(R"(objects:
