@@ -94,14 +94,11 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
         if (!sighting) continue;
 
         const FittedShape fitted(shape, placed);
-        // The middle of the tube of a ring that reaches out of its holder by less than the radius of the tube lies
-        // inside, however the object is scaled.
-        const bool girds = piece.beyondHolder < std::min(shape.size.x / 4, shape.size.y / 2);
         Instance instance{.toWorld = RowsOf(fitted.frame), .color = shape.color, .top = fitted.top};
         const auto magnify = [&](float pixelsPerMetre) {
             const FittedShape::Level level = fitted.LevelAt(pixelsPerMetre);
             ShapeMeshes::Entry& mesh =
-                _shapeMeshes.Of(fitted.outline, level, fitted.TubeLevelAt(pixelsPerMetre), girds);
+                _shapeMeshes.Of(fitted.outline, level, fitted.TubeLevelAt(pixelsPerMetre), piece.girdsHolder);
             instance.core = fitted.CoreAt(level);
             batch = WithSection(batch, mesh.geometry, mesh.all);
             return level;

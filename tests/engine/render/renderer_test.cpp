@@ -307,17 +307,21 @@ TEST_F(RendererTest, ARingThatGirdsAShapeLeavesOutTheHalfOfItsTubeHiddenInIt) {
         RunFrames();
         return World().Device().triangles;
     };
-    const std::string hoop = "{kind: Torus, size: [0.72, 0.07, 0.72], color: FFFFFF}";
-    const std::size_t alone = triangles(hoop);
-    // The hoop reaches 3 cm out of the first, and its whole tube out of the second.
+    // The hoop reaches 3 cm out of the first barrel, and its whole tube out of the second. Near the top of a barrel of
+    // sharp edges, it reaches out of it by as little, but its inner rim would show above it.
+    const char* barrel = "{kind: Cylinder, size: [0.66, 0.9, 0.66], bevel: 0.07, color: 800080}";
     const struct {
         const char* barrel;
+        float height;
         bool girds;
-    } cases[] = {{"{kind: Cylinder, size: [0.66, 0.9, 0.66], bevel: 0.07, color: 800080}", true},
-                 {"{kind: Cylinder, size: [0.5, 0.9, 0.5], color: 800080}", false}};
-    for (const auto& [barrel, girds] : cases) {
+    } cases[] = {{barrel, 0.2f, true},
+                 {"{kind: Cylinder, size: [0.5, 0.9, 0.5], color: 800080}", 0.2f, false},
+                 {"{kind: Cylinder, size: [0.66, 0.9, 0.66], bevel: 0, color: 800080}", 0.43f, false}};
+    for (const auto& [barrel, height, girds] : cases) {
+        const std::string hoop = fmt::format("{{kind: Torus, size: [0.72, 0.07, 0.72], at: [0, {}, 0]}}", height);
+        const std::size_t alone = triangles(hoop);
         EXPECT_EQ(triangles(fmt::format("{}, {}", barrel, hoop)) - triangles(barrel), girds ? alone / 2 : alone)
-            << barrel;
+            << barrel << " at " << height;
     }
 }
 
