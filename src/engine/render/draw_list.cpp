@@ -33,6 +33,19 @@ Bounds Widened(const Bounds& box, const Matrix4& toWorld, float metres) {
     return {box.min - margin, box.max + margin};
 }
 
+/// A piece that barely stands out of its holder, shows a pixel or two wide and is nearly of its colour only tinges it.
+bool OnlyTinges(const DrawableModel::Piece& piece, float scale, float pixelsPerMetre) {
+    const Color& own = piece.shape.color;
+    const Color& holder = piece.holderColor;
+    const float contrast =
+        std::max({std::abs(own.r - holder.r), std::abs(own.g - holder.g), std::abs(own.b - holder.b)});
+    // The width that it shows on its holder's face, which is neither its length nor how far it stands out.
+    const Vector3 size = piece.shape.size;
+    const float width =
+        size.x + size.y + size.z - std::min({size.x, size.y, size.z}) - std::max({size.x, size.y, size.z});
+    return piece.beyondHolder * scale * pixelsPerMetre < 1 && width * scale * pixelsPerMetre < 2 && contrast < 0.15f;
+}
+
 Batch BatchOf(Deformation deformation, const Matrix4& toWorld) {
     return {.deformation = deformation, .state = {.cullsBackFaces = true, .mirrored = VolumeScale(toWorld) < 0}};
 }
@@ -73,24 +86,26 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
     if (model.pieces.empty() || (model.pieces.size() > 1 && !Look(renderer, model.bounds, toWorld))) return;
     Batch batch = BatchOf(Deformation::Shape, toWorld);
     const float scale = std::max({Length(toWorld[0]), Length(toWorld[1]), Length(toWorld[2])});
-    for (const auto& [shape, pose, beyondHolder] : model.pieces) {
-        const Matrix4 placed = toWorld * pose;
+    for (const DrawableModel::Piece& piece : model.pieces) {
+        const Shape& shape = piece.shape;
+        const Matrix4 placed = toWorld * piece.pose;
         Sighting sighting = Look(renderer, Bounds::Around({}, shape.size), placed);
-        sighting.bySun = sighting.bySun && beyondHolder * scale > _shadowDetail;
+        sighting.bySun = sighting.bySun && piece.beyondHolder * scale > _shadowDetail;
         if (!sighting) continue;
 
         const FittedShape fitted(shape, placed);
         Instance instance{.toWorld = RowsOf(fitted.frame), .color = shape.color, .top = fitted.top};
         const auto magnify = [&](float pixelsPerMetre) {
             const FittedShape::Level level = fitted.LevelAt(pixelsPerMetre);
-            ShapeMeshes::Entry& mesh = _shapeMeshes.Of(fitted.outline, level, fitted.TubeLevelAt(pixelsPerMetre));
+            ShapeMeshes::Entry& mesh =
+                _shapeMeshes.Of(fitted.outline, level, fitted.TubeLevelAt(pixelsPerMetre), piece.girdsHolder);
             instance.core = fitted.CoreAt(level);
             batch = WithSection(batch, mesh.geometry, mesh.all);
             return level;
         };
         // A long wall can pass close by although its centre is far away.
         const float nearest = std::max(sighting.distance - Length(fitted.core) / 2, nearestDetail);
-        if (sighting.byCamera) {
+        if (sighting.byCamera && !OnlyTinges(piece, scale, _focalLength / nearest)) {
             const FittedShape::Level level = magnify(_focalLength / nearest);
             batch.shadowed = sighting.inShadowMap;
             batch.litAtVertices = level != FittedShape::Fine;

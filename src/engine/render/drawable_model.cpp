@@ -30,6 +30,22 @@ std::vector<Vector3> OutlineOf(const DrawableModel::Piece& piece) {
     return points;
 }
 
+/// Points around the inner half of a ring's tube, in the model's space: its rims, and the corners beside them nearer
+/// the axis.
+std::vector<Vector3> InnerHalfOf(const DrawableModel::Piece& piece) {
+    const Vector3 half = piece.shape.size / 2.0f;
+    const float tube = std::min(half.x / 2, half.y);
+    std::vector<Vector3> points;
+    for (int i = 0; i < 32; ++i) {
+        const float angle = Radians(45.0f * static_cast<float>(i / 4));
+        const float inward = i % 4 < 2 ? tube : 2 * tube;
+        const Vector3 local(std::cos(angle) * (half.x - inward), i % 2 == 0 ? -tube : tube,
+                            std::sin(angle) * (half.z - inward));
+        points.push_back(Vector3(piece.pose * Vector4(local, 1)));
+    }
+    return points;
+}
+
 /// How far a point of the holder's space lies outside it, by its rounded edges; null for a shape too awkward to hold.
 std::optional<float> Outside(const Shape& holder, Vector3 point) {
     if (holder.taper != 1) return std::nullopt;
@@ -96,7 +112,15 @@ void DrawableModel::FindHolders() {
                 const std::optional<float> outside = Outside(holder->shape, Vector3(intoHolder * Vector4(point, 1)));
                 beyond = outside ? std::max(beyond, *outside) : std::numeric_limits<float>::infinity();
             }
-            piece->beyondHolder = std::min(piece->beyondHolder, beyond);
+            if (beyond >= piece->beyondHolder) continue;
+            piece->beyondHolder = beyond;
+            piece->holderColor = holder->shape.color;
+            piece->girdsHolder =
+                piece->shape.kind == ShapeKind::Torus && std::ranges::all_of(InnerHalfOf(*piece), [&](Vector3 point) {
+                    const std::optional<float> outside =
+                        Outside(holder->shape, Vector3(intoHolder * Vector4(point, 1)));
+                    return outside && *outside <= 0;
+                });
         }
         if (std::isinf(piece->beyondHolder)) holders.push_back(piece);
     }

@@ -15,6 +15,8 @@ public:
         /// How far, in the model's metres, it reaches out of a bigger piece of its slot that holds it; infinite when
         /// none does. What lies that little way out of another's shadow adds nothing to it that can be seen.
         float beyondHolder = std::numeric_limits<float>::infinity();
+        Color holderColor;         ///< against which it shows
+        bool girdsHolder = false;  ///< for a ring, whose tube's inner half then lies hidden in the holder
     };
 
     /// A run of a skin's triangles that lie together, and the bones that move them.

@@ -7,13 +7,13 @@ using Outline = FittedShape::Outline;
 using Level = FittedShape::Level;
 
 // By level.
-constexpr int stepsPerBevel[] = {2, 1, 1};
-constexpr int stepsAround[] = {28, 14, 8};
-constexpr int stepsPerQuarterBall[] = {6, 3, 2};
-constexpr int stepsAroundTube[] = {12, 6, 4};
+constexpr int stepsPerBevel[] = {2, 1, 1, 1};
+constexpr int stepsAround[] = {28, 14, 8, 6};
+constexpr int stepsPerQuarterBall[] = {6, 3, 2, 1};
+constexpr int stepsAroundTube[] = {12, 6, 4, 4};
 
 bool KeepsBevel(Outline outline, Level level) {
-    return level != Level::Rough || outline == Outline::Ball || outline == Outline::Ring;
+    return level < Level::Rough || outline == Outline::Ball || outline == Outline::Ring;
 }
 
 struct ShapeVertex {
@@ -62,14 +62,18 @@ std::vector<Column> Columns(Outline outline, Level level) {
     return columns;
 }
 
-/// Without a bevel the caps are flat, and are closed across their rims rather than from a centre of their own.
-std::vector<Row> Rows(Outline outline, Level level, Level tube) {
+/// Without a bevel the caps are flat, and are closed across their rims rather than from a centre of their own. The
+/// outer half of a ring's tube keeps the rows that reach its top and bottom.
+std::vector<Row> Rows(Outline outline, Level level, Level tube, bool outerHalf) {
     std::vector<Row> rows;
     const auto arc = [&](float height, float from, float to, int steps) {
         for (int i = 0; i <= steps; ++i) rows.push_back({1, height, Lerp(from, to, Share(i, steps))});
     };
     if (outline == Outline::Ring) {
-        arc(0, -180, 180, stepsAroundTube[tube]);
+        const int steps = stepsAroundTube[tube];
+        arc(0, -180, 180, steps);
+        const float reach = 90 + 360.0f / static_cast<float>(steps) - 1;
+        if (outerHalf) std::erase_if(rows, [&](const Row& row) { return std::abs(row.degrees) > reach; });
         return rows;
     }
     const int steps = outline == Outline::Ball ? stepsPerQuarterBall[level] : stepsPerBevel[level];
@@ -118,10 +122,10 @@ std::vector<std::uint32_t> Stitch(const std::vector<ShapeVertex>& grid, std::uin
     return indices;
 }
 
-ShapeMeshes::Entry Build(Outline outline, Level level, Level tube) {
+ShapeMeshes::Entry Build(Outline outline, Level level, Level tube, bool outerHalf = false) {
     const std::vector<Column> columns = Columns(outline, level);
     std::vector<ShapeVertex> vertices;
-    for (const Row& row : Rows(outline, level, tube)) {
+    for (const Row& row : Rows(outline, level, tube, outerHalf)) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             vertices.push_back(VertexAt(outline, columns[i], row, Share(i, columns.size() - 1)));
         }
@@ -176,7 +180,8 @@ FittedShape::FittedShape(const Shape& shape, const Matrix4& toWorld)
 
 Level FittedShape::LevelAt(float pixelsPerMetre) const {
     const float curve = pixelsPerMetre * (outline == Square ? 5 * bevel : core.x / 2 + bevel);
-    return curve > 24 ? Fine : curve > 9 ? Coarse : Rough;
+    // A ring stays as round as what it girds, lest that show through it.
+    return curve > 24 ? Fine : curve > 9 ? Coarse : curve > 3 || outline == Ring ? Rough : Speck;
 }
 
 FittedShape::Level FittedShape::TubeLevelAt(float pixelsPerMetre) const {
@@ -189,12 +194,15 @@ Vector4 FittedShape::CoreAt(Level level) const {
 }
 
 ShapeMeshes::ShapeMeshes() {
-    constexpr Level levels[] = {Level::Fine, Level::Coarse, Level::Rough};
+    constexpr Level levels[] = {Level::Fine, Level::Coarse, Level::Rough, Level::Speck};
     for (int outline = 0; outline < Outline::OutlineCount; ++outline) {
         for (const Level level : levels) _entries.push_back(Build(static_cast<Outline>(outline), level, level));
     }
     for (const Level level : levels) {
-        for (const Level tube : levels) _rings.push_back(Build(Outline::Ring, level, tube));
+        for (const Level tube : levels) {
+            _rings.push_back(Build(Outline::Ring, level, tube));
+            _girdles.push_back(Build(Outline::Ring, level, tube, true));
+        }
     }
 }
 

@@ -10,7 +10,8 @@ namespace Engine {
 /// few meshes, and their bevels never stretch.
 struct FittedShape {
     enum Outline { Square, Round, Ball, Ring, OutlineCount };
-    enum Level { Fine, Coarse, Rough, LevelCount };
+    /// A speck is a few pixels across, where a round shape needs only a few sides.
+    enum Level { Fine, Coarse, Rough, Speck, LevelCount };
 
     /// `toWorld` holds the shape's pose and the scale of its object, which must not be zero.
     FittedShape(const Shape& shape, const Matrix4& toWorld);
@@ -39,15 +40,17 @@ public:
 
     ShapeMeshes();
 
-    /// `tube` counts for a ring alone.
-    Entry& Of(FittedShape::Outline outline, FittedShape::Level level, FittedShape::Level tube) {
-        if (outline == FittedShape::Ring) return _rings[level * FittedShape::LevelCount + tube];
+    /// `tube` counts for a ring alone, and so does `girds`: the inner half of the tube of a ring that girds another
+    /// shape lies hidden in it.
+    Entry& Of(FittedShape::Outline outline, FittedShape::Level level, FittedShape::Level tube, bool girds = false) {
+        if (outline == FittedShape::Ring) return (girds ? _girdles : _rings)[level * FittedShape::LevelCount + tube];
         return _entries[static_cast<int>(outline) * FittedShape::LevelCount + level];
     }
 
 private:
     std::vector<Entry> _entries;
     std::vector<Entry> _rings;
+    std::vector<Entry> _girdles;  ///< the outer halves of the rings
 };
 
 }  // namespace Engine

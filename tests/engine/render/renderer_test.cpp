@@ -256,6 +256,75 @@ TEST_F(RendererTest, ARingsTubeIsAsRoundAsItsOwnThicknessNeeds) {
     EXPECT_LT(triangles("[2, 0.02, 2]") * 2, triangles("[2, 1, 2]"));
 }
 
+TEST_F(RendererTest, ARoundShapeAFewPixelsAcrossHasFewSidesButARingKeepsThoseOfWhatItGirds) {
+    const auto triangles = [&](const char* kind, float distance) {
+        Scene& scene =
+            Load(fmt::format("objects: [{{at: [0, 0, {}], components: {{MeshRenderer: {{model: {{shapes: "
+                             "[{{kind: {}, size: [1, 0.2, 1]}}]}}, castsShadows: false}}}}}}]",
+                             distance, kind));
+        Draw();
+        scene.Roots().front()->Destroy();
+        RunFrames();
+        return World().Device().triangles;
+    };
+    // Under 70 degrees and 120 pixels, a shape of 1 m is 11 pixels across at 8 m and 3 at 30.
+    for (const char* kind : {"Sphere", "Cylinder"}) EXPECT_LT(triangles(kind, 30), triangles(kind, 8)) << kind;
+    EXPECT_EQ(triangles("Torus", 30), triangles("Torus", 8));
+}
+
+TEST_F(RendererTest, AThinPieceOfNearlyTheColourOfWhatHoldsItIsLeftOutWhereItIsAPixelOrSoWide) {
+    const auto triangles = [&](std::string_view batten, float distance) {
+        const std::string shapes = fmt::format("[{{size: 1}}{}]", batten);
+        Scene& scene =
+            Load(fmt::format("objects: [{{at: [0, 0, {}], components: {{MeshRenderer: {{model: {{shapes: "
+                             "{}}}, castsShadows: false}}}}}}]",
+                             distance, shapes));
+        Draw();
+        scene.Roots().front()->Destroy();
+        RunFrames();
+        return World().Device().triangles;
+    };
+    // Under 70 degrees and 120 pixels, its 0.1 m are 4 pixels at 2 m and 1 at 10.
+    const struct {
+        const char* color;
+        float distance;
+        bool shown;
+    } cases[] = {{"EEEEEE", 10, false}, {"EEEEEE", 2, true}, {"404040", 10, true}};
+    for (const auto& [color, distance, shown] : cases) {
+        const std::string batten = fmt::format(", {{size: [0.8, 0.1, 0.04], at: [0, 0, 0.51], color: {}}}", color);
+        EXPECT_EQ(triangles(batten, distance) > triangles("", distance), shown) << color << " at " << distance;
+    }
+}
+
+TEST_F(RendererTest, ARingThatGirdsAShapeLeavesOutTheHalfOfItsTubeHiddenInIt) {
+    const auto triangles = [&](std::string_view shapes) {
+        Scene& scene =
+            Load(fmt::format("objects: [{{at: [0, 0, 2], components: {{MeshRenderer: {{model: {{shapes: "
+                             "[{}]}}, castsShadows: false}}}}}}]",
+                             shapes));
+        Draw();
+        scene.Roots().front()->Destroy();
+        RunFrames();
+        return World().Device().triangles;
+    };
+    // The hoop reaches 3 cm out of the first barrel, and its whole tube out of the second. Near the top of a barrel of
+    // sharp edges, it reaches out of it by as little, but its inner rim would show above it.
+    const char* barrel = "{kind: Cylinder, size: [0.66, 0.9, 0.66], bevel: 0.07, color: 800080}";
+    const struct {
+        const char* barrel;
+        float height;
+        bool girds;
+    } cases[] = {{barrel, 0.2f, true},
+                 {"{kind: Cylinder, size: [0.5, 0.9, 0.5], color: 800080}", 0.2f, false},
+                 {"{kind: Cylinder, size: [0.66, 0.9, 0.66], bevel: 0, color: 800080}", 0.43f, false}};
+    for (const auto& [barrel, height, girds] : cases) {
+        const std::string hoop = fmt::format("{{kind: Torus, size: [0.72, 0.07, 0.72], at: [0, {}, 0]}}", height);
+        const std::size_t alone = triangles(hoop);
+        EXPECT_EQ(triangles(fmt::format("{}, {}", barrel, hoop)) - triangles(barrel), girds ? alone / 2 : alone)
+            << barrel << " at " << height;
+    }
+}
+
 TEST_F(RendererTest, BoxesOfAnySizeAndColourShareACallAndKeepTheirBevels) {
     Write("block", "Model: {shapes: [{bevel: 0.3}]}");
     Load(R"(objects:
