@@ -4,6 +4,13 @@ namespace Engine::Physics {
 
 Behaviour* Hearers::Of(Component& component) {
     const std::type_info* type = &typeid(component);
+    Kind& recent = _recent[reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info) % _recent.size()];
+    if (recent.type != type) recent = Find(component, type);
+    if (!recent.offset) return nullptr;
+    return reinterpret_cast<Behaviour*>(reinterpret_cast<char*>(&component) + *recent.offset);
+}
+
+const Hearers::Kind& Hearers::Find(const Component& component, const std::type_info* type) {
     auto kind = std::ranges::lower_bound(_kinds, type, std::less{}, &Kind::type);
     if (kind == _kinds.end() || kind->type != type) {
         const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
@@ -13,8 +20,7 @@ Behaviour* Hearers::Of(Component& component) {
                 : std::nullopt;
         kind = _kinds.insert(kind, {type, offset});
     }
-    if (!kind->offset) return nullptr;
-    return reinterpret_cast<Behaviour*>(reinterpret_cast<char*>(&component) + *kind->offset);
+    return *kind;
 }
 
 }  // namespace Engine::Physics

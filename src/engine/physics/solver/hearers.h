@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <typeinfo>
 
 #include "engine/scene/behaviour.h"
@@ -29,7 +30,11 @@ private:
         std::optional<std::ptrdiff_t> offset;
     };
 
+    const Kind& Find(const Component& component, const std::type_info* type);
+
     std::vector<Kind> _kinds;  ///< by the address of their type
+    /// Those last met, each in the place that the address of its type picks, so that most components cost one look.
+    std::array<Kind, 64> _recent;
 };
 
 }  // namespace Engine::Physics
