@@ -72,6 +72,18 @@ protected:
           components: {SkinnedMeshRenderer: {model: signpost, materials: [red, green]}}
           children: [{name: Tip, at: [0, 2, 0]}])");
     }
+
+    /// The triangles drawn of a model made of `shapes`, a list of them in braces, `distance` metres ahead.
+    std::size_t TrianglesOf(std::string_view shapes, float distance) {
+        Scene& scene =
+            Load(fmt::format("objects: [{{at: [0, 0, {}], components: {{MeshRenderer: {{model: {{shapes: "
+                             "[{}]}}, castsShadows: false}}}}}}]",
+                             distance, shapes));
+        Draw();
+        scene.Roots().front()->Destroy();
+        RunFrames();
+        return World().Device().triangles;
+    }
 };
 
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunAlsoFromWhatIsOutOfSight) {
@@ -242,15 +254,7 @@ TEST_F(RendererTest, EachShapeHasItsOutline) {
 
 TEST_F(RendererTest, ARingsTubeIsAsRoundAsItsOwnThicknessNeeds) {
     const auto triangles = [&](const char* size) {
-        Scene& scene =
-            Load(fmt::format("objects: [{{at: [0, 0, 1.5], components: {{MeshRenderer: {{model: {{shapes: [{{kind: "
-                             "Torus, size: {}}}]}}, "
-                             "castsShadows: false}}}}}}]",
-                             size));
-        Draw();
-        scene.Roots().front()->Destroy();
-        RunFrames();
-        return World().Device().triangles;
+        return TrianglesOf(fmt::format("{{kind: Torus, size: {}}}", size), 1.5f);
     };
     // As wide, so as finely round along the ring.
     EXPECT_LT(triangles("[2, 0.02, 2]") * 2, triangles("[2, 1, 2]"));
@@ -258,14 +262,7 @@ TEST_F(RendererTest, ARingsTubeIsAsRoundAsItsOwnThicknessNeeds) {
 
 TEST_F(RendererTest, ARoundShapeAFewPixelsAcrossHasFewSidesButARingKeepsThoseOfWhatItGirds) {
     const auto triangles = [&](const char* kind, float distance) {
-        Scene& scene =
-            Load(fmt::format("objects: [{{at: [0, 0, {}], components: {{MeshRenderer: {{model: {{shapes: "
-                             "[{{kind: {}, size: [1, 0.2, 1]}}]}}, castsShadows: false}}}}}}]",
-                             distance, kind));
-        Draw();
-        scene.Roots().front()->Destroy();
-        RunFrames();
-        return World().Device().triangles;
+        return TrianglesOf(fmt::format("{{kind: {}, size: [1, 0.2, 1]}}", kind), distance);
     };
     // Under 70 degrees and 120 pixels, a shape of 1 m is 11 pixels across at 8 m and 3 at 30.
     for (const char* kind : {"Sphere", "Cylinder"}) EXPECT_LT(triangles(kind, 30), triangles(kind, 8)) << kind;
@@ -274,15 +271,7 @@ TEST_F(RendererTest, ARoundShapeAFewPixelsAcrossHasFewSidesButARingKeepsThoseOfW
 
 TEST_F(RendererTest, AThinPieceOfNearlyTheColourOfWhatHoldsItIsLeftOutWhereItIsAPixelOrSoWide) {
     const auto triangles = [&](std::string_view batten, float distance) {
-        const std::string shapes = fmt::format("[{{size: 1}}{}]", batten);
-        Scene& scene =
-            Load(fmt::format("objects: [{{at: [0, 0, {}], components: {{MeshRenderer: {{model: {{shapes: "
-                             "{}}}, castsShadows: false}}}}}}]",
-                             distance, shapes));
-        Draw();
-        scene.Roots().front()->Destroy();
-        RunFrames();
-        return World().Device().triangles;
+        return TrianglesOf(fmt::format("{{size: 1}}{}", batten), distance);
     };
     // Under 70 degrees and 120 pixels, its 0.1 m are 4 pixels at 2 m and 1 at 10.
     const struct {
@@ -297,16 +286,7 @@ TEST_F(RendererTest, AThinPieceOfNearlyTheColourOfWhatHoldsItIsLeftOutWhereItIsA
 }
 
 TEST_F(RendererTest, ARingThatGirdsAShapeLeavesOutTheHalfOfItsTubeHiddenInIt) {
-    const auto triangles = [&](std::string_view shapes) {
-        Scene& scene =
-            Load(fmt::format("objects: [{{at: [0, 0, 2], components: {{MeshRenderer: {{model: {{shapes: "
-                             "[{}]}}, castsShadows: false}}}}}}]",
-                             shapes));
-        Draw();
-        scene.Roots().front()->Destroy();
-        RunFrames();
-        return World().Device().triangles;
-    };
+    const auto triangles = [&](std::string_view shapes) { return TrianglesOf(shapes, 2); };
     // The hoop reaches 3 cm out of the first barrel, and its whole tube out of the second. Near the top of a barrel of
     // sharp edges, it reaches out of it by as little, but its inner rim would show above it.
     const char* barrel = "{kind: Cylinder, size: [0.66, 0.9, 0.66], bevel: 0.07, color: 800080}";
