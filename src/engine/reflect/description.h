@@ -127,6 +127,9 @@ private:
         if constexpr (requires { T::template FrameCallbacksOf<T>(); }) {
             info.frameCallbacks = T::template FrameCallbacksOf<T>();
         }
+        if constexpr (requires { T::template TouchCallbacksOf<T>(); }) {
+            info.touchCallbacks = T::template TouchCallbacksOf<T>();
+        }
         if constexpr (Described<T>) description.Apply(&T::Describe);
         return std::move(info);
     }

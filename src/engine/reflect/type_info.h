@@ -137,6 +137,7 @@ struct TypeInfo {
 
     int executionOrder = 0;
     std::uint8_t frameCallbacks = 0;  ///< which of a behaviour's repeated callbacks the class overrides
+    std::uint8_t touchCallbacks = 0;  ///< which of a behaviour's callbacks of touches and joints the class overrides
 
     /// Set for a record that has a file format of its own.
     std::string fileExtension;

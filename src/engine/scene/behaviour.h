@@ -89,6 +89,30 @@ public:
         return !noStep << PhysicsStep | !noFrame << Frame | !noLateFrame << LateFrame;
     }
 
+    enum TouchCallback : std::uint8_t { ContactBegin, ContactEnd, TriggerBegin, TriggerEnd, JointBroken };
+
+    /// A bit for each of the callbacks of touches and joints that T overrides.
+    template <class T>
+    static constexpr std::uint8_t TouchCallbacksOf() {
+        constexpr bool noContactBegin = requires {
+            requires std::same_as<decltype(&T::OnContactBegin), void (Behaviour::*)(const Contact&)>;
+        };
+        constexpr bool noContactEnd = requires {
+            requires std::same_as<decltype(&T::OnContactEnd), void (Behaviour::*)(const Contact&)>;
+        };
+        constexpr bool noTriggerBegin = requires {
+            requires std::same_as<decltype(&T::OnTriggerBegin), void (Behaviour::*)(Collider&)>;
+        };
+        constexpr bool noTriggerEnd = requires {
+            requires std::same_as<decltype(&T::OnTriggerEnd), void (Behaviour::*)(Collider&)>;
+        };
+        constexpr bool noJointBroken = requires {
+            requires std::same_as<decltype(&T::OnJointBroken), void (Behaviour::*)(float)>;
+        };
+        return !noContactBegin << ContactBegin | !noContactEnd << ContactEnd | !noTriggerBegin << TriggerBegin |
+               !noTriggerEnd << TriggerEnd | !noJointBroken << JointBroken;
+    }
+
 private:
     friend class BehaviourRunner;
     friend class SceneManager;

@@ -129,6 +129,57 @@ TEST_F(ContactTest, APlayerMovedEachFrameMeetsEveryThinTriggerAtAnyFrameRate) {
     }
 }
 
+/// Each hears one kind of event, and writes it down where all of them do.
+std::vector<std::string> heardByOne;
+
+class HearsContactBegin : public Behaviour {
+    void OnContactBegin(const Contact&) override { heardByOne.emplace_back("contact begin"); }
+};
+class HearsContactEnd final : public Behaviour {
+    void OnContactEnd(const Contact&) override { heardByOne.emplace_back("contact end"); }
+};
+class HearsTriggerBegin final : public Behaviour {
+    void OnTriggerBegin(Collider&) override { heardByOne.emplace_back("trigger begin"); }
+};
+class HearsTriggerEnd final : public Behaviour {
+    void OnTriggerEnd(Collider&) override { heardByOne.emplace_back("trigger end"); }
+};
+class HearsJointBroken final : public Behaviour {
+    void OnJointBroken(float) override { heardByOne.emplace_back("joint broken"); }
+};
+/// Hears what its base class does.
+class HearsAsItsBase final : public HearsContactBegin {};
+
+// Behaviours whose classes override none of the callbacks are passed over, so each must be told of what it overrides,
+// also through a base class.
+TEST_F(ContactTest, EachBehaviourHearsWhatItsClassOverrides) {
+    types.Add<HearsContactBegin, HearsContactEnd, HearsTriggerBegin, HearsTriggerEnd, HearsJointBroken,
+              HearsAsItsBase>();
+    PlaceFloor();
+    Place(R"(
+- {name: Zone, at: [0, 1, 0], components: {BoxCollider: {size: 2, trigger: true}}}
+- name: Ball
+  at: [0, 0.6, 0]
+  components:
+    Rigidbody: {}
+    SphereCollider: {}
+    FixedJoint: {breakForce: 1}
+    HearsContactBegin: {}
+    HearsContactEnd: {}
+    HearsTriggerBegin: {}
+    HearsTriggerEnd: {}
+    HearsJointBroken: {}
+    HearsAsItsBase: {}
+)");
+    heardByOne.clear();
+    Step(20);
+    EXPECT_THAT(heardByOne, UnorderedElementsAre("trigger begin", "joint broken", "contact begin", "contact begin"));
+    heardByOne.clear();
+    BodyOf("Ball").SetPosition({20, 10, 0});
+    Step(2);
+    EXPECT_THAT(heardByOne, UnorderedElementsAre("trigger end", "contact end"));
+}
+
 TEST_F(ContactTest, HandlersMayChangeAndDestroyAnything) {
     PlaceFloor();
     Place(R"(

@@ -88,6 +88,28 @@ TEST_F(QueryTest, QueriesSeeWhatIsDoneToTheObjectOfABody) {
     EXPECT_EQ(firstSolid(), "Crate");
 }
 
+// The tree keeps a moving collider in a box that reaches ahead of it, which must hold it wherever it turns.
+TEST_F(QueryTest, QueriesFindWhatFliesFastWhereverItTurns) {
+    Place(R"(
+- {name: Ball, at: [0, 5, 0], components: {Rigidbody: {useGravity: false}, SphereCollider: {radius: 0.1}}}
+)");
+    Rigidbody& ball = BodyOf("Ball");
+    const Vector3 headings[] = {{15, 0, 0}, {-15, 0, 0}, {0, 12, 9}, {0, -12, 0}};
+    std::array<Collider*, 1> found;
+    for (const Vector3& heading : headings) {
+        ball.SetVelocity(heading);
+        for (int i = 0; i < 6; ++i) {
+            Step();
+            const Vector3 at = ball.Position();
+            ASSERT_EQ(World().CollidersInSphere(at, 0.01f, found).size(), 1u) << testing::PrintToString(at);
+            ASSERT_EQ(NameOfHit(World().CastRay({at - Axis::forward, Axis::forward}, 2)), "Ball")
+                << testing::PrintToString(at);
+        }
+    }
+    ball.SetPosition({30, 5, 0});
+    EXPECT_EQ(NameOfHit(World().CastRay({{30, 5, -1}, Axis::forward}, 2)), "Ball") << "after a jump";
+}
+
 TEST_F(QueryTest, BuffersTakeTheNearestAndDropTheRest) {
     for (int i = 59; i >= 0; --i)
         Place(fmt::format("- {{name: B{0}, at: [0, 0, {0}], components: {{SphereCollider: {{}}}}}}", i));

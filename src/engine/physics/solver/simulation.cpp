@@ -79,7 +79,8 @@ void Simulation::BreakJoints() {
         if (!broken.joint) continue;
         broken.joint->SetEnabled(false);
         broken.joint->Destroy();
-        _hearers.Tell(&broken.joint->Object(), [&](Behaviour& hearer) { hearer.OnJointBroken(broken.force); });
+        _hearers.Tell(&broken.joint->Object(), Behaviour::JointBroken,
+                      [&](Behaviour& hearer) { hearer.OnJointBroken(broken.force); });
     }
 }
 

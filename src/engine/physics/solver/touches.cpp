@@ -18,9 +18,9 @@ Vector3 ApproachVelocity(const Volume& volume, Vector3 point) {
     return volume.GetBody() ? volume.GetBody()->ApproachVelocity(point) : Vector3();
 }
 
-/// Calls `tell(Behaviour&, const Contact&)` on one side of a touch.
+/// Calls `tell(Behaviour&, const Contact&)`, which makes that callback, on one side of a touch.
 template <class Tell>
-void TellSide(Hearers& hearers, const Touch& touch, bool first, const Tell& tell) {
+void TellSide(Hearers& hearers, const Touch& touch, bool first, Behaviour::TouchCallback callback, const Tell& tell) {
     if (!touch.a || !touch.b) return;
     const float sign = first ? 1 : -1;
     const Contact contact{*(first ? touch.a : touch.b), *(first ? touch.b : touch.a), touch.point, touch.normal * sign,
@@ -31,15 +31,15 @@ void TellSide(Hearers& hearers, const Touch& touch, bool first, const Tell& tell
     const auto tellWhileBothExist = [&](Behaviour& behaviour) {
         if (touch.a && touch.b) tell(behaviour, contact);
     };
-    hearers.Tell(object, tellWhileBothExist);
-    if (bodyObject != object) hearers.Tell(bodyObject, tellWhileBothExist);
+    hearers.Tell(object, callback, tellWhileBothExist);
+    if (bodyObject != object) hearers.Tell(bodyObject, callback, tellWhileBothExist);
 }
 
 template <class Tell>
-void TellAll(Hearers& hearers, std::span<const Touch> touches, const Tell& tell) {
+void TellAll(Hearers& hearers, std::span<const Touch> touches, Behaviour::TouchCallback callback, const Tell& tell) {
     for (const Touch& touch : touches) {
-        TellSide(hearers, touch, true, tell);
-        TellSide(hearers, touch, false, tell);
+        TellSide(hearers, touch, true, callback, tell);
+        TellSide(hearers, touch, false, callback, tell);
     }
 }
 
@@ -157,13 +157,13 @@ void Touches::FindCrossings(const Volume& mover, const VolumeTree& tree) {
 }
 
 void Touches::Tell(Hearers& hearers) const {
-    TellAll(hearers, _overlaps.Ended(),
+    TellAll(hearers, _overlaps.Ended(), Behaviour::TriggerEnd,
             [](Behaviour& hearer, const Contact& contact) { hearer.OnTriggerEnd(contact.other); });
-    TellAll(hearers, _contacts.Ended(),
+    TellAll(hearers, _contacts.Ended(), Behaviour::ContactEnd,
             [](Behaviour& hearer, const Contact& contact) { hearer.OnContactEnd(contact); });
-    TellAll(hearers, _overlaps.Begun(),
+    TellAll(hearers, _overlaps.Begun(), Behaviour::TriggerBegin,
             [](Behaviour& hearer, const Contact& contact) { hearer.OnTriggerBegin(contact.other); });
-    TellAll(hearers, _contacts.Begun(),
+    TellAll(hearers, _contacts.Begun(), Behaviour::ContactBegin,
             [](Behaviour& hearer, const Contact& contact) { hearer.OnContactBegin(contact); });
 }
 

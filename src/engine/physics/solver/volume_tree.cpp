@@ -6,6 +6,11 @@ namespace {
 /// How far a volume can stray, in metres, before its leaf has to move.
 constexpr float slack = 0.15f;
 
+/// How many steps of its last travel a moved leaf reaches ahead, and how far at most, in metres, so that a body in
+/// flight leaves its leaf every few steps rather than in each. Most of the pass after a step went into moving leaves.
+constexpr float stepsAhead = 4;
+constexpr float farthestAhead = 1;
+
 btDbvtVolume ForTree(const Bounds& box) {
     return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
 }
@@ -25,6 +30,9 @@ void VolumeTree::Add(Volume& volume, TreeLeaf& leaf) {
 void VolumeTree::Update(const Volume& volume, TreeLeaf& leaf) {
     if (Contains(leaf.box, volume.Placed().bounds)) return;
     leaf.box = volume.Placed().bounds.Expanded(slack);
+    const Vector3 ahead = glm::clamp(volume.Travel() * stepsAhead, -farthestAhead, farthestAhead);
+    leaf.box.min += glm::min(ahead, 0.0f);
+    leaf.box.max += glm::max(ahead, 0.0f);
     btDbvtVolume box = ForTree(leaf.box);
     _tree.update(leaf.node, box);
 }
