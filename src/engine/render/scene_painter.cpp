@@ -80,6 +80,7 @@ DrawList& ScenePainter::Begin(const View& view) {
 }
 
 void ScenePainter::Paint(const View& view, const Gl::Surface& surface) {
+    _list.SettleShadows();
     SendBones();
     if (_sunViewProjection) PaintShadowMap();
     _shadowMap.GetImage().Bind(SurfacePrograms::ShadowUnit);
