@@ -9,7 +9,9 @@
 namespace Engine {
 namespace {
 
-constexpr int shadowMapSide = 1024;
+/// Texels along each side, about 4 cm each over the default reach. The tent's blur hides the difference from more,
+/// which a software renderer pays for at each texel of each caster.
+constexpr int shadowMapSide = 768;
 /// Metres toward and away from the sun within which things cast shadows.
 constexpr float shadowReach = 60;
 /// Texels by which a surface is lifted along its normal, so that it does not shade itself.
