@@ -65,11 +65,15 @@ void DrawList::Reset(const View& view, const std::optional<Matrix4>& sunViewProj
     _focalLength = view.camera.FocalLength();
     cameraSight.Reset(view.viewProjection);
     _sunSight.reset();
-    if (sunViewProjection) _sunSight.emplace().Reset(*sunViewProjection);
+    if (sunViewProjection) {
+        _sunSight.emplace().Reset(*sunViewProjection);
+        _shadowCover.Reset(*sunViewProjection);
+    }
     _shadowFall = shadowFall;
     _shadowBlur = shadowBlur;
     _shadowDetail = shadowDetail;
     for (Batches* batches : {&opaque, &blended, &shadowCasters}) batches->Clear();
+    _receivers.clear();
     boneRows.clear();
 }
 
@@ -89,7 +93,8 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
     for (const DrawableModel::Piece& piece : model.pieces) {
         const Shape& shape = piece.shape;
         const Matrix4 placed = toWorld * piece.pose;
-        Sighting sighting = Look(renderer, Bounds::Around({}, shape.size), placed);
+        const Bounds box = Bounds::Around({}, shape.size);
+        Sighting sighting = Look(renderer, box, placed);
         sighting.bySun = sighting.bySun && piece.beyondHolder * scale > _shadowDetail;
         if (!sighting) continue;
 
@@ -109,11 +114,12 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
             const FittedShape::Level level = magnify(_focalLength / nearest);
             batch.shadowed = sighting.inShadowMap;
             batch.litAtVertices = level != FittedShape::Fine;
-            Show(renderer, shape.slot, batch, instance, sighting.distance);
+            Show(renderer, shape.slot, batch, instance, sighting.distance, box, placed);
         }
         if (sighting.bySun) {
             magnify(std::min(shadowPixelsPerMetre, _focalLength / nearest));
             CastShadow(renderer, shape.slot, batch, instance);
+            Cover(box, placed);
         }
     }
 }
@@ -121,7 +127,7 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
 void DrawList::AddMesh(const Renderer& renderer, DrawableModel& model, const Matrix4& toWorld, float coarseBeyond) {
     if (!model.MeshAt(Detail::Fine)) return;
     AddSections(renderer, model, BatchOf(Deformation::None, toWorld), {.toWorld = RowsOf(toWorld)},
-                Look(renderer, model.bounds, toWorld), coarseBeyond);
+                Look(renderer, model.bounds, toWorld), coarseBeyond, model.bounds, toWorld);
 }
 
 void DrawList::AddSkinnedMesh(const Renderer& renderer, DrawableModel& model, std::span<const Matrix4> bones,
@@ -130,7 +136,8 @@ void DrawList::AddSkinnedMesh(const Renderer& renderer, DrawableModel& model, st
     if (!sighting || !model.MeshAt(Detail::Fine)) return;
     const Instance instance{.firstBone = static_cast<float>(boneRows.size() / 3)};
     for (const Matrix4& bone : bones) std::ranges::copy(RowsOf(bone), std::back_inserter(boneRows));
-    AddSections(renderer, model, BatchOf(Deformation::Skin, bones.front()), instance, sighting, coarseBeyond, bones);
+    AddSections(renderer, model, BatchOf(Deformation::Skin, bones.front()), instance, sighting, coarseBeyond, bounds,
+                Matrix4(1), bones);
 }
 
 template <class Each>
@@ -158,7 +165,8 @@ void DrawList::ForEachSeenRun(std::span<const DrawableModel::Patch> patches, std
 }
 
 void DrawList::AddSections(const Renderer& renderer, DrawableModel& model, Batch batch, const Instance& instance,
-                           Sighting sighting, float coarseBeyond, std::span<const Matrix4> bones) {
+                           Sighting sighting, float coarseBeyond, const Bounds& box, const Matrix4& toWorld,
+                           std::span<const Matrix4> bones) {
     if (sighting.byCamera) {
         coarseBeyond *= _focalLength / detailFocalLength;
         const Detail detail = sighting.distance > coarseBeyond * roughFarther ? Detail::Rough
@@ -170,12 +178,13 @@ void DrawList::AddSections(const Renderer& renderer, DrawableModel& model, Batch
         for (std::size_t i = 0; i < sections.size(); ++i) {
             const Mesh::Section& section = sections[i];
             if (bones.empty() || patches.size() != sections.size()) {
-                Show(renderer, section.slot, WithSection(batch, geometry, section), instance, sighting.distance);
+                Show(renderer, section.slot, WithSection(batch, geometry, section), instance, sighting.distance, box,
+                     toWorld);
                 continue;
             }
             ForEachSeenRun(patches[i], bones, [&](int first, int count) {
                 Show(renderer, section.slot, WithSection(batch, geometry, {first, count, section.slot}), instance,
-                     sighting.distance);
+                     sighting.distance, box, toWorld);
             });
         }
     }
@@ -184,10 +193,12 @@ void DrawList::AddSections(const Renderer& renderer, DrawableModel& model, Batch
         for (const Mesh::Section& section : sections) {
             CastShadow(renderer, section.slot, WithSection(batch, geometry, section), instance);
         }
+        Cover(box, toWorld);
     }
 }
 
-void DrawList::Show(const Renderer& renderer, int slot, Batch batch, Instance instance, float distance) {
+void DrawList::Show(const Renderer& renderer, int slot, Batch batch, Instance instance, float distance,
+                    const Bounds& box, const Matrix4& toWorld) {
     const Material& material = MaterialOf(renderer, slot);
     const bool isOpaque = material.blend == Blend::Opaque;
     batch.texture = material.texture.Get();
@@ -200,7 +211,20 @@ void DrawList::Show(const Renderer& renderer, int slot, Batch batch, Instance in
     instance.color = instance.color * material.color * renderer.tint;
     instance.finish = {material.gloss, material.rim, material.glow, material.fog};
     instance.uv = {material.textureScale, material.textureOffset};
-    (isOpaque ? opaque : blended).Add(batch, instance, distance);
+    Batches& batches = isOpaque ? opaque : blended;
+    if (batch.shadowed) {
+        _receivers.push_back({&batches, batch, instance, distance, _shadowCover.ExtentOf(box, toWorld)});
+    } else {
+        batches.Add(batch, instance, distance);
+    }
+}
+
+void DrawList::SettleShadows() {
+    for (Receiver& receiver : _receivers) {
+        receiver.batch.shadowed = _shadowCover.MayShade(receiver.extent);
+        receiver.batches->Add(receiver.batch, receiver.instance, receiver.distance);
+    }
+    _receivers.clear();
 }
 
 void DrawList::CastShadow(const Renderer& renderer, int slot, Batch batch, const Instance& instance) {
@@ -211,6 +235,11 @@ void DrawList::CastShadow(const Renderer& renderer, int slot, Batch batch, const
     batch.state.depthTest = DepthTest::Nearer;
     batch.state.writesDepth = true;
     shadowCasters.Add(batch, instance, 0);
+}
+
+void DrawList::Cover(const Bounds& box, const Matrix4& toWorld) {
+    // The taps reach beyond the edge of a shadow by as much as its box is widened for the sun's sight.
+    _shadowCover.AddCaster(_shadowCover.ExtentOf(Widened(box, toWorld, _shadowBlur), toWorld));
 }
 
 const Material& DrawList::MaterialOf(const Renderer& renderer, int slot) const {

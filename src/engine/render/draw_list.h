@@ -3,6 +3,7 @@
 #include "engine/render/batches.h"
 #include "engine/render/drawable_model.h"
 #include "engine/render/ribbons.h"
+#include "engine/render/shadow_cover.h"
 #include "engine/render/shape_meshes.h"
 #include "engine/render/visibility.h"
 
@@ -26,6 +27,9 @@ public:
     void AddSkinnedMesh(const Renderer& renderer, DrawableModel& model, std::span<const Matrix4> bones,
                         const Bounds& bounds, float coarseBeyond);
 
+    /// Sorts what may be shaded from what is in full light, once all is added.
+    void SettleShadows();
+
     Vector3 Eye() const { return _eye; }
 
     Visibility cameraSight;
@@ -36,6 +40,15 @@ public:
     std::vector<Vector4> boneRows;  ///< three for each bone
 
 private:
+    /// Something in the shadow map's reach, which waits until all the casters are known.
+    struct Receiver {
+        Batches* batches = nullptr;
+        Batch batch;
+        Instance instance;
+        float distance = 0;
+        ShadowCover::Extent extent;
+    };
+
     /// Who sees something.
     struct Sighting {
         bool byCamera = false;
@@ -47,19 +60,27 @@ private:
     };
 
     Sighting Look(const Renderer& renderer, const Bounds& box, const Matrix4& toWorld) const;
-    /// `bones` are those of a skin, whose patches out of the camera's sight are left out.
+    /// `box` and `toWorld` hold all of it. `bones` are those of a skin, whose patches out of the camera's sight are
+    /// left out.
     void AddSections(const Renderer& renderer, DrawableModel& model, Batch batch, const Instance& instance,
-                     Sighting sighting, float coarseBeyond, std::span<const Matrix4> bones = {});
+                     Sighting sighting, float coarseBeyond, const Bounds& box, const Matrix4& toWorld,
+                     std::span<const Matrix4> bones = {});
     /// Calls `show(first, count)` for each run of patches that the camera may see.
     template <class Each>
     void ForEachSeenRun(std::span<const DrawableModel::Patch> patches, std::span<const Matrix4> bones, Each show) const;
-    void Show(const Renderer& renderer, int slot, Batch batch, Instance instance, float distance);
+    /// `box` and `toWorld` place it in the shadow map.
+    void Show(const Renderer& renderer, int slot, Batch batch, Instance instance, float distance, const Bounds& box,
+              const Matrix4& toWorld);
     void CastShadow(const Renderer& renderer, int slot, Batch batch, const Instance& instance);
+    /// Notes the blurred box of something that casts a shadow.
+    void Cover(const Bounds& box, const Matrix4& toWorld);
     const Material& MaterialOf(const Renderer& renderer, int slot) const;
 
     Vector3 _eye;
     float _focalLength = 0;
     std::optional<Visibility> _sunSight;
+    ShadowCover _shadowCover;
+    std::vector<Receiver> _receivers;
     Vector3 _shadowFall;
     float _shadowBlur = 0;
     float _shadowDetail = 0;

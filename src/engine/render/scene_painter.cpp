@@ -3,13 +3,14 @@
 #include "engine/particles/particle_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "engine/render/quad.h"
 #include "engine/scene/runtime.h"
 
 namespace Engine {
 namespace {
 
-constexpr int shadowMapSide = 1024;
+/// Texels along each side, about 4 cm each over the default reach. The tent's blur hides the difference from more,
+/// which a software renderer pays for at each texel of each caster.
+constexpr int shadowMapSide = 768;
 /// Metres toward and away from the sun within which things cast shadows.
 constexpr float shadowReach = 60;
 /// Texels by which a surface is lifted along its normal, so that it does not shade itself.
@@ -34,6 +35,29 @@ out vec4 result;
 void main() {
     result = vec4(mix(horizonColor, skyColor, smoothstep(0.0, 0.55, normalize(vDirection).y)), 1.0);
 })";
+
+/// The corners of a square cut by a line, of which there are at most five.
+struct SkyPart {
+    std::array<Vector2, 5> corners;
+    std::size_t count = 0;
+};
+
+/// The part of the picture above the horizon, from -1 to 1 across it, where the direction through a point rises by the
+/// dot product of `upward` with its two coordinates and 1.
+SkyPart AboveHorizon(Vector3 upward) {
+    const std::array<Vector2, 4> picture{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+    const auto rise = [&](Vector2 corner) { return Dot(upward, Vector3(corner, 1)); };
+    SkyPart part;
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        const Vector2 from = picture[i];
+        const Vector2 to = picture[(i + 1) % picture.size()];
+        if (rise(from) >= 0) part.corners[part.count++] = from;
+        if ((rise(from) >= 0) != (rise(to) >= 0)) {
+            part.corners[part.count++] = glm::mix(from, to, rise(from) / (rise(from) - rise(to)));
+        }
+    }
+    return part;
+}
 
 Vector3 Rgb(Color color) {
     return color.ToVector();
@@ -62,8 +86,9 @@ Matrix4 SunViewProjection(const View& view, const Environment& environment) {
 }  // namespace
 
 ScenePainter::ScenePainter(Runtime& runtime, Gl::Device& device)
-    : _runtime(runtime), _device(device), _sky(skyVertexShader, skyFragmentShader), _quad(MakeQuad()) {
+    : _runtime(runtime), _device(device), _sky(skyVertexShader, skyFragmentShader), _skyPart({sizeof(Vector2), {{2}}}) {
     _shadowMap.Prepare(Gl::Surface::Kind::Shadows, shadowMapSide, shadowMapSide);
+    _skyPart.SetIndices(std::array<std::uint32_t, 9>{0, 1, 2, 0, 2, 3, 0, 3, 4});
 }
 
 DrawList& ScenePainter::Begin(const View& view) {
@@ -80,13 +105,18 @@ DrawList& ScenePainter::Begin(const View& view) {
 }
 
 void ScenePainter::Paint(const View& view, const Gl::Surface& surface) {
+    _list.SettleShadows();
     SendBones();
     if (_sunViewProjection) PaintShadowMap();
     _shadowMap.GetImage().Bind(SurfacePrograms::ShadowUnit);
 
     const Camera& camera = view.camera;
     surface.Use();
-    _device.Clear(camera.backdrop == Backdrop::Keep ? std::nullopt : std::optional(camera.backgroundColor));
+    // The sky is the colour of its horizon below it, so that it need only be drawn above.
+    const Color horizon = Environment::InForce(_runtime).horizonColor;
+    _device.Clear(camera.backdrop == Backdrop::Keep  ? std::nullopt
+                  : camera.backdrop == Backdrop::Sky ? std::optional(Color{horizon.r, horizon.g, horizon.b, 1})
+                                                     : std::optional(camera.backgroundColor));
     PaintSurfaces(_list.opaque, view);
     if (camera.backdrop == Backdrop::Sky) PaintSky(view);
     PaintSurfaces(_list.blended, view);
@@ -152,12 +182,16 @@ void ScenePainter::SetLight(const Gl::Program& program) const {
 void ScenePainter::PaintSky(const View& view) {
     const Environment& environment = Environment::InForce(_runtime);
     const float height = std::tan(Radians(view.camera.fieldOfView) / 2);
+    const Matrix4 toDirection = Compose({}, view.rotation, {height * view.size.x / view.size.y, height, 1});
+    const SkyPart part = AboveHorizon({toDirection[0][1], toDirection[1][1], toDirection[2][1]});
+    if (part.count < 3) return;
+    _skyPart.SetVertices(std::span(part.corners.data(), part.count));
     _sky.Use();
-    _sky.Set("toDirection", Compose({}, view.rotation, {height * view.size.x / view.size.y, height, 1}));
+    _sky.Set("toDirection", toDirection);
     _sky.Set("skyColor", Rgb(environment.skyColor));
     _sky.Set("horizonColor", Rgb(environment.horizonColor));
     _device.Apply({.blend = Blend::Opaque, .depthTest = DepthTest::Nearer});
-    _device.Draw(_quad, 0, quadIndexCount);
+    _device.Draw(_skyPart, 0, 3 * (part.count - 2));
 }
 
 }  // namespace Engine

@@ -30,7 +30,7 @@ private:
     SurfacePrograms _programs;
     ParticlePainter _particles;
     Gl::Program _sky;
-    Gl::Geometry _quad;
+    Gl::Geometry _skyPart;  ///< of the picture, above the horizon
     Gl::Image _bones;
     Gl::Surface _shadowMap;
     std::optional<Matrix4> _sunViewProjection;

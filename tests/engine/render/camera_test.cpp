@@ -68,6 +68,23 @@ TEST_F(CameraTest, SkyAndFogFollowTheEnvironmentInForce) {
     EXPECT_THAT(Seen({0, 0.68f, 1}), LooksLike(green));
     EXPECT_THAT(Seen({0, -0.5f, 1}), LooksLike(blue));
 
+    // The horizon stays level whichever way the eye turns: above it the sky, below it the horizon's colour.
+    for (const Vector3& turn : {Vector3(-20, 0, 30), Vector3(25, 40, -35), Vector3(-90, 0, 0), Vector3(90, 0, 0)}) {
+        Eye().GetTransform().SetRotation(Euler(turn));
+        const Picture picture = Draw();
+        for (float x = -0.8f; x <= 0.8f; x += 0.4f) {
+            for (float y = -0.6f; y <= 0.6f; y += 0.3f) {
+                const Vector3 place = Eye().GetTransform().Rotation() * Vector3(x, y, 1);
+                const float skyward = glm::smoothstep(0.0f, 0.55f, Normalized(place).y);
+                const glm::ivec3 pixel = Eye().WorldToScreenPoint(place);
+                // A pixel's centre is a little off the place, where the colour changes quickly.
+                EXPECT_NEAR(picture.At(pixel.x, pixel.y).g, skyward, 0.06f)
+                    << testing::PrintToString(turn) << " " << testing::PrintToString(place);
+            }
+        }
+    }
+    Eye().GetTransform().SetRotation({});
+
     Object("Night").SetActive(false);
     EXPECT_THAT(Seen({0, 0, 6}), LooksLike(red));
 }

@@ -115,6 +115,29 @@ TEST_F(RendererTest, WhatIsOutOfSightCastsOnlyAShadowThatCanFallIntoSight) {
     }
 }
 
+TEST_F(RendererTest, OnlyWhatACasterLiesOverLooksUpTheShadowMap) {
+    Load(R"(objects:
+      - components: {Environment: {sunDirection: [1, 1, 0], shadeAbove: '404080'}}
+      - at: [0, -2.5, 6]
+        components:
+          MeshRenderer:
+            model: {shapes: [{size: [6, 1, 20], at: [-4, 0, 0], bevel: 0}, {size: [6, 1, 20], at: [4, 0, 0], bevel: 0}]}
+            material: {gloss: 0, rim: 0}
+            castsShadows: false
+      - {name: Caster, scale: 1.5, components: {MeshRenderer: {model: cube}}})");
+    // The caster is out of sight, and its shadow falls 9 m toward -x onto one half of the floor. One call is the
+    // shadow map's, one the shaded half's and one the other's, which needs no taps.
+    for (const float x : {-3.0f, 3.0f}) {
+        Object("Caster").GetTransform().SetPosition({x + 9, 7, 5});
+        EXPECT_THAT(Seen({x, -2, 5}), LooksLike(Color::Hex(0x404080))) << x;
+        EXPECT_GT(Seen({-x, -2, 5}).r, 0.9f) << x;
+        EXPECT_EQ(World().Device().drawCalls, 3) << x;
+    }
+    Get<Renderer>("Caster").castsShadows = false;
+    Draw();
+    EXPECT_EQ(World().Device().drawCalls, 1);
+}
+
 TEST_F(RendererTest, WhatBarelyStandsOutOfABiggerPieceCastsNoShadowOfItsOwn) {
     int models = 0;
     const auto shadowTriangles = [&](std::string_view shapes) {
