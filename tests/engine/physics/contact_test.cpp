@@ -258,5 +258,39 @@ CollisionMesh:
     EXPECT_NEAR(BodyOf("Pyramid").Position().y, 1, 0.02f);
 }
 
+// A fast ball that ends inside a zone is found both by the zone and by its own way through it. Which of the two finds
+// is kept decides which side hears first, and it must not hang on how many other pairs begin in the same step.
+TEST_F(ContactTest, APairFoundFromBothSidesKeepsTheFirstFind) {
+    constexpr int pairs = 24;
+    std::string objects;
+    for (int i = 0; i < pairs; ++i) {
+        objects += fmt::format(
+            "- {{name: Ball{0}, at: [{1}, 0, -0.5], components: {{Rigidbody: {{useGravity: false}}, "
+            "SphereCollider: {{radius: 0.1}}, Listener: {{}}}}}}\n",
+            i, 3 * i);
+    }
+    for (int i = 0; i < pairs; ++i) {
+        objects += fmt::format(
+            "- {{name: Zone{0}, at: [{1}, 0, 0], components: {{BoxCollider: {{trigger: true}}, Listener: {{}}}}}}\n", i,
+            3 * i);
+    }
+    Place(objects);
+    std::vector<std::string> order;
+    for (int i = 0; i < pairs; ++i) {
+        for (const std::string& name : {fmt::format("Ball{}", i), fmt::format("Zone{}", i)}) {
+            Get<Listener>(name).react = [&order, name](Collider&) { order.push_back(name); };
+        }
+        BodyOf(fmt::format("Ball{}", i)).SetVelocity({0, 0, 20});
+    }
+    Step();
+    // The balls were enabled first, so each is found on its way before its zone finds it, and hears first.
+    ASSERT_EQ(order.size(), 2 * pairs);
+    for (int i = 0; i < pairs; ++i) {
+        const auto ball = std::ranges::find(order, fmt::format("Ball{}", i));
+        const auto zone = std::ranges::find(order, fmt::format("Zone{}", i));
+        EXPECT_LT(ball, zone) << i;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -70,11 +70,17 @@ bool TouchList::Continue(const Volume& a, const Volume& b) {
 }
 
 Touch& TouchList::Begin(const Volume& a, const Volume& b) {
-    return _begun.emplace_back(Touch{{KeyOf(a, b), &a.GetCollider(), &b.GetCollider()}});
+    Touch& touch = _begun.emplace_back(Touch{{KeyOf(a, b), &a.GetCollider(), &b.GetCollider()}});
+    touch.found = static_cast<std::uint32_t>(_begun.size());
+    return touch;
 }
 
+// A pair can be found from both sides in one step, as a trigger that holds a solid and a solid that crossed it, and the
+// two finds name the pair in opposite orders. The order of the walks over the trees decides nothing: of two finds at
+// one distance, the first given is kept, and the volumes are walked in the order they were enabled.
 void TouchList::EndStep() {
-    std::ranges::sort(_begun, {}, [](const Touch& touch) { return std::pair(touch.key, touch.distance); });
+    std::ranges::sort(_begun, {},
+                      [](const Touch& touch) { return std::tuple(touch.key, touch.distance, touch.found); });
     _begun.erase(std::ranges::unique(_begun, {}, &Pair::key).begin(), _begun.end());
 
     _merged.clear();

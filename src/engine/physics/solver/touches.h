@@ -17,6 +17,8 @@ struct Touch : Pair {
     Vector3 point;
     Vector3 normal;
     Vector3 relativeVelocity;
+    /// Its place among those begun in the step, which decides between two finds of one pair that are alike.
+    std::uint32_t found = 0;
 };
 
 /// The pairs that touch, and which of them began or ended in the last step, in the order their colliders were enabled.
@@ -27,7 +29,7 @@ public:
     bool Touched(const Volume& a, const Volume& b) const { return Find(a, b).has_value(); }
     /// Keeps a pair that touched in the step before, and gives false for any other.
     bool Continue(const Volume& a, const Volume& b);
-    /// For a new pair. When it is given more than once, the least distance counts.
+    /// For a new pair. When it is given more than once, the least distance counts, and of equal ones the first given.
     Touch& Begin(const Volume& a, const Volume& b);
     void EndStep();
 
