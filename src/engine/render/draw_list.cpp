@@ -91,8 +91,8 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
     if (model.pieces.empty() || (model.pieces.size() > 1 && !Look(renderer, model.bounds, toWorld))) return;
     Batch batch = BatchOf(Deformation::Shape, toWorld);
     const float scale = std::max({Length(toWorld[0]), Length(toWorld[1]), Length(toWorld[2])});
-    // A piece that stands out of a box a little farther than that casts as part of the box, grown to hold it. A crate's
-    // battens line its edges, which make the outline, so one box throws the shadow of them all.
+    // A piece that stands out of a box by more than the shadow's detail, but not by much, casts as part of the box,
+    // grown to hold it. A crate's battens line its edges, which make the outline, so one box throws the shadow of all.
     const auto folds = [&](const DrawableModel::Piece& piece) {
         return piece.holder >= 0 && piece.growsHolder * scale < _shadowFold;
     };
