@@ -109,6 +109,8 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
         const Matrix4 placed = toWorld * piece.pose;
         const Bounds box = Bounds::Around({}, shape.size);
         Sighting sighting = Look(renderer, box, placed);
+        // A box that holds folded pieces casts where any of them would.
+        if (_castBoxes[i] != box) sighting.bySun = Look(renderer, _castBoxes[i], placed).bySun;
         sighting.bySun = sighting.bySun && piece.beyondHolder * scale > _shadowDetail && !folds(piece);
         if (!sighting) continue;
 
