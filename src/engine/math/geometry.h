@@ -39,6 +39,7 @@ struct Bounds {
     Bounds Expanded(float margin) const { return {min - margin, max + margin}; }
     /// The smallest box along the axes that holds this one after the transformation.
     Bounds Transformed(const Matrix4& matrix) const;
+    bool operator==(const Bounds&) const = default;
 };
 
 /// A rectangle, with y up.

@@ -60,7 +60,7 @@ Batch WithSection(Batch batch, Gl::Geometry& geometry, const Mesh::Section& sect
 }  // namespace
 
 void DrawList::Reset(const View& view, const std::optional<Matrix4>& sunViewProjection, Vector3 shadowFall,
-                     float shadowBlur, float shadowDetail) {
+                     float shadowBlur, float shadowDetail, float shadowFold) {
     _eye = view.position;
     _focalLength = view.camera.FocalLength();
     cameraSight.Reset(view.viewProjection);
@@ -72,6 +72,7 @@ void DrawList::Reset(const View& view, const std::optional<Matrix4>& sunViewProj
     _shadowFall = shadowFall;
     _shadowBlur = shadowBlur;
     _shadowDetail = shadowDetail;
+    _shadowFold = shadowFold;
     for (Batches* batches : {&opaque, &blended, &shadowCasters}) batches->Clear();
     _receivers.clear();
     boneRows.clear();
@@ -90,36 +91,57 @@ void DrawList::AddShapes(const Renderer& renderer, const DrawableModel& model, c
     if (model.pieces.empty() || (model.pieces.size() > 1 && !Look(renderer, model.bounds, toWorld))) return;
     Batch batch = BatchOf(Deformation::Shape, toWorld);
     const float scale = std::max({Length(toWorld[0]), Length(toWorld[1]), Length(toWorld[2])});
+    // A piece that stands out of a box by more than the shadow's detail, but not by much, casts as part of the box,
+    // grown to hold it. A crate's battens line its edges, which make the outline, so one box throws the shadow of all.
+    const auto folds = [&](const DrawableModel::Piece& piece) {
+        return piece.holder >= 0 && piece.growsHolder * scale < _shadowFold;
+    };
+    _castBoxes.clear();
+    for (const DrawableModel::Piece& piece : model.pieces) _castBoxes.push_back(Bounds::Around({}, piece.shape.size));
     for (const DrawableModel::Piece& piece : model.pieces) {
+        if (folds(piece) && piece.beyondHolder * scale > _shadowDetail) {
+            _castBoxes[static_cast<std::size_t>(piece.holder)].Include(piece.inHolder);
+        }
+    }
+    for (std::size_t i = 0; i < model.pieces.size(); ++i) {
+        const DrawableModel::Piece& piece = model.pieces[i];
         const Shape& shape = piece.shape;
         const Matrix4 placed = toWorld * piece.pose;
         const Bounds box = Bounds::Around({}, shape.size);
         Sighting sighting = Look(renderer, box, placed);
-        sighting.bySun = sighting.bySun && piece.beyondHolder * scale > _shadowDetail;
+        // A box that holds folded pieces casts where any of them would.
+        if (_castBoxes[i] != box) sighting.bySun = Look(renderer, _castBoxes[i], placed).bySun;
+        sighting.bySun = sighting.bySun && piece.beyondHolder * scale > _shadowDetail && !folds(piece);
         if (!sighting) continue;
 
         const FittedShape fitted(shape, placed);
-        Instance instance{.toWorld = RowsOf(fitted.frame), .color = shape.color, .top = fitted.top};
-        const auto magnify = [&](float pixelsPerMetre) {
-            const FittedShape::Level level = fitted.LevelAt(pixelsPerMetre);
+        Instance instance{.color = shape.color};
+        const auto magnify = [&](const FittedShape& form, float pixelsPerMetre) {
+            const FittedShape::Level level = form.LevelAt(pixelsPerMetre);
             ShapeMeshes::Entry& mesh =
-                _shapeMeshes.Of(fitted.outline, level, fitted.TubeLevelAt(pixelsPerMetre), piece.girdsHolder);
-            instance.core = fitted.CoreAt(level);
+                _shapeMeshes.Of(form.outline, level, form.TubeLevelAt(pixelsPerMetre), piece.girdsHolder);
+            instance.toWorld = RowsOf(form.frame);
+            instance.top = form.top;
+            instance.core = form.CoreAt(level);
             batch = WithSection(batch, mesh.geometry, mesh.all);
             return level;
         };
         // A long wall can pass close by although its centre is far away.
         const float nearest = std::max(sighting.distance - Length(fitted.core) / 2, nearestDetail);
         if (sighting.byCamera && !OnlyTinges(piece, scale, _focalLength / nearest)) {
-            const FittedShape::Level level = magnify(_focalLength / nearest);
+            const FittedShape::Level level = magnify(fitted, _focalLength / nearest);
             batch.shadowed = sighting.inShadowMap;
             batch.litAtVertices = level != FittedShape::Fine;
             Show(renderer, shape.slot, batch, instance, sighting.distance, box, placed);
         }
         if (sighting.bySun) {
-            magnify(std::min(shadowPixelsPerMetre, _focalLength / nearest));
+            const Bounds& castBox = _castBoxes[i];
+            Shape grown = shape;
+            grown.size = castBox.Size();
+            const Matrix4 castPlaced = placed * Compose(castBox.Centre(), {}, Vector3(1));
+            magnify(FittedShape(grown, castPlaced), std::min(shadowPixelsPerMetre, _focalLength / nearest));
             CastShadow(renderer, shape.slot, batch, instance);
-            Cover(box, placed);
+            Cover(castBox, placed);
         }
     }
 }

@@ -17,9 +17,11 @@ public:
     static constexpr int boneRowsPerLine = 3 * 128;
 
     /// The sun's matrix is left out when there are no shadows; `shadowFall` is the way that they fall, `shadowBlur` how
-    /// far beyond a shape they show, and `shadowDetail` the least bump of an outline that they show, in metres.
+    /// far beyond a shape they show, and `shadowDetail` the least bump of an outline that they show, in metres. A piece
+    /// that stands out of its holder by less than `shadowFold` shows in the shadow of the holder's box grown to hold
+    /// it.
     void Reset(const View& view, const std::optional<Matrix4>& sunViewProjection, Vector3 shadowFall = {},
-               float shadowBlur = 0, float shadowDetail = 0);
+               float shadowBlur = 0, float shadowDetail = 0, float shadowFold = 0);
 
     void AddShapes(const Renderer& renderer, const DrawableModel& model, const Matrix4& toWorld);
     void AddMesh(const Renderer& renderer, DrawableModel& model, const Matrix4& toWorld, float coarseBeyond);
@@ -84,6 +86,8 @@ private:
     Vector3 _shadowFall;
     float _shadowBlur = 0;
     float _shadowDetail = 0;
+    float _shadowFold = 0;
+    std::vector<Bounds> _castBoxes;  ///< of the pieces of a model, in their own spaces
     ShapeMeshes _shapeMeshes;
     Material _plain;
 };

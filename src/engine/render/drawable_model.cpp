@@ -115,6 +115,15 @@ void DrawableModel::FindHolders() {
             if (beyond >= piece->beyondHolder) continue;
             piece->beyondHolder = beyond;
             piece->holderColor = holder->shape.color;
+            piece->holder = static_cast<int>(holder - pieces.data());
+            const Vector3 first(intoHolder * Vector4(outline.front(), 1));
+            piece->inHolder = {first, first};
+            for (const Vector3& point : outline) piece->inHolder.Include(Vector3(intoHolder * Vector4(point, 1)));
+            const Vector3 half = holder->shape.size / 2.0f;
+            const Vector3 out = glm::max(piece->inHolder.max - half, -half - piece->inHolder.min);
+            // A round holder grown to the box around a piece need not hold all of it.
+            piece->growsHolder = holder->shape.kind == ShapeKind::Box ? std::max({out.x, out.y, out.z, 0.0f})
+                                                                      : std::numeric_limits<float>::infinity();
             piece->girdsHolder =
                 piece->shape.kind == ShapeKind::Torus && std::ranges::all_of(InnerHalfOf(*piece), [&](Vector3 point) {
                     const std::optional<float> outside =

@@ -17,6 +17,10 @@ public:
         float beyondHolder = std::numeric_limits<float>::infinity();
         Color holderColor;         ///< against which it shows
         bool girdsHolder = false;  ///< for a ring, whose tube's inner half then lies hidden in the holder
+        int holder = -1;           ///< the index of that piece
+        Bounds inHolder;           ///< the box around it in the holder's own space
+        /// How far that box reaches out of the holder's along any axis; infinite when the holder is not a box.
+        float growsHolder = 0;
     };
 
     /// A run of a skin's triangles that lie together, and the bones that move them.

@@ -98,9 +98,10 @@ DrawList& ScenePainter::Begin(const View& view) {
         _sunViewProjection = SunViewProjection(view, environment);
     // The tent reaches a texel and a half beyond an edge, and the lift along the normal a few more.
     const float blur = (shadowOffset + 2) * ShadowTexelSize(environment);
-    // A bump of the outline by less than the tent's half is lost in its blur.
+    // A bump of the outline by less than the tent's half is lost in its blur. A box grown by less than the lift along
+    // the normal still lets its faces out of its shadow.
     _list.Reset(view, _sunViewProjection, -Normalized(environment.sunDirection), blur,
-                1.5f * ShadowTexelSize(environment));
+                1.5f * ShadowTexelSize(environment), (shadowOffset - 0.5f) * ShadowTexelSize(environment));
     return _list;
 }
 

@@ -161,7 +161,7 @@ TEST_F(RendererTest, WhatBarelyStandsOutOfABiggerPieceCastsNoShadowOfItsOwn) {
         bool casts;
     } cases[] = {
         {"{size: 1}", "{size: 0.2, at: [0, 0.41, 0]}", false},
-        {"{size: 1}", "{size: 0.2, at: [0, 0.5, 0]}", true},
+        {"{size: 1}", "{size: 0.2, at: [0, 0.6, 0]}", true},
         {"{size: 1}", "{size: [0.6, 0.2, 0.2], at: [0, 0.41, 0]}", false},
         {"{size: 1}", "{size: [0.6, 0.2, 0.2], at: [0, 0.41, 0], turn: [0, 0, 90]}", true},
         {"{size: 1}", "{size: 0.2, at: [0, 0.41, 0], slot: 1}", true},
@@ -172,6 +172,34 @@ TEST_F(RendererTest, WhatBarelyStandsOutOfABiggerPieceCastsNoShadowOfItsOwn) {
         const std::size_t alone = shadowTriangles(holder);
         EXPECT_EQ(shadowTriangles(fmt::format("{}, {}", holder, stud)) > alone, casts) << stud;
     }
+}
+
+TEST_F(RendererTest, WhatStandsALittleFartherOutOfABoxGrowsTheBoxsShadowInsteadOfCastingItsOwn) {
+    int models = 0;
+    // The shadow's triangles, and how bright the floor looks a little beyond the edge of the slab's own shadow.
+    const auto cast = [&](std::string_view shapes) {
+        const std::string model = fmt::format("model{}", ++models);
+        Write(model, fmt::format("Model: {{shapes: [{}]}}", shapes));
+        Load(fmt::format(R"(objects:
+          - components: {{Environment: {{sunDirection: [1, 1, 0], shadeAbove: '404080'}}}}
+          - {{at: [0, -1.5, 3], scale: [20, 1, 20], components: {{MeshRenderer: {{model: cube, material: {{gloss: 0, rim: 0}}, castsShadows: false}}}}}}
+          - {{name: {0}, at: [0, 0, 2.5], components: {{MeshRenderer: {{model: {0}}}}}}})",
+                         model));
+        Get<Renderer>(model).castsShadows = false;
+        Draw();
+        const std::size_t seen = World().Device().triangles;
+        Get<Renderer>(model).castsShadows = true;
+        const float brightness = Seen({-1.05f, -1, 2.5f}).r;
+        return std::pair(World().Device().triangles - seen, brightness);
+    };
+    // The sun is 45 degrees high, so the slab's edge at x = 0 throws its shadow to about x = -1 on the floor.
+    const std::string_view slab = "{size: [1, 0.2, 2], at: [0.5, 0, 0], bevel: 0}";
+    const auto [slabTriangles, slabBrightness] = cast(slab);
+    // A strip along that edge that stands out of it by two texels of the shadow map.
+    const auto [triangles, brightness] =
+        cast(fmt::format("{}, {{size: [0.3, 0.2, 2], at: [0.06, 0, 0], bevel: 0}}", slab));
+    EXPECT_EQ(triangles, slabTriangles);
+    EXPECT_LT(brightness, slabBrightness - 0.2f) << slabBrightness;
 }
 
 TEST_F(RendererTest, EachCopyOfASkinFollowsItsOwnBonesInSharedCalls) {
