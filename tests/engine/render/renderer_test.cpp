@@ -84,6 +84,23 @@ protected:
         RunFrames();
         return World().Device().triangles;
     }
+
+    /// The triangles that the shadow of a model made of `shapes` adds to a frame, once `objects` are loaded, in which
+    /// `{0}` names the model. The model is left casting.
+    std::size_t ShadowTrianglesOf(std::string_view shapes, std::string_view objects) {
+        const std::string model = fmt::format("model{}", ++_models);
+        Write(model, fmt::format("Model: {{shapes: [{}]}}", shapes));
+        Load(fmt::format(fmt::runtime(objects), model));
+        Get<Renderer>(model).castsShadows = false;
+        Draw();
+        const std::size_t seen = World().Device().triangles;
+        Get<Renderer>(model).castsShadows = true;
+        Draw();
+        return World().Device().triangles - seen;
+    }
+
+private:
+    int _models = 0;  ///< written, each under its own name
 };
 
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunAlsoFromWhatIsOutOfSight) {
@@ -139,20 +156,10 @@ TEST_F(RendererTest, OnlyWhatACasterLiesOverLooksUpTheShadowMap) {
 }
 
 TEST_F(RendererTest, WhatBarelyStandsOutOfABiggerPieceCastsNoShadowOfItsOwn) {
-    int models = 0;
     const auto shadowTriangles = [&](std::string_view shapes) {
-        const std::string model = fmt::format("model{}", ++models);
-        Write(model, fmt::format("Model: {{shapes: [{}]}}", shapes));
-        Load(fmt::format(R"(objects:
+        return ShadowTrianglesOf(shapes, R"(objects:
           - components: {{Environment: {{sunDirection: [1, 1, 0]}}}}
-          - {{name: {0}, at: [0, 0, 5], components: {{MeshRenderer: {{model: {0}}}}}}})",
-                         model));
-        Get<Renderer>(model).castsShadows = false;
-        Draw();
-        const std::size_t seen = World().Device().triangles;
-        Get<Renderer>(model).castsShadows = true;
-        Draw();
-        return World().Device().triangles - seen;
+          - {{name: {0}, at: [0, 0, 5], components: {{MeshRenderer: {{model: {0}}}}}}})");
     };
     // A bump of a centimetre or two is lost in the blur of the bigger piece's shadow.
     const struct {
@@ -175,22 +182,13 @@ TEST_F(RendererTest, WhatBarelyStandsOutOfABiggerPieceCastsNoShadowOfItsOwn) {
 }
 
 TEST_F(RendererTest, WhatStandsALittleFartherOutOfABoxGrowsTheBoxsShadowInsteadOfCastingItsOwn) {
-    int models = 0;
     // The shadow's triangles, and how bright the floor looks a little beyond the edge of the slab's own shadow.
     const auto cast = [&](std::string_view shapes) {
-        const std::string model = fmt::format("model{}", ++models);
-        Write(model, fmt::format("Model: {{shapes: [{}]}}", shapes));
-        Load(fmt::format(R"(objects:
+        const std::size_t triangles = ShadowTrianglesOf(shapes, R"(objects:
           - components: {{Environment: {{sunDirection: [1, 1, 0], shadeAbove: '404080'}}}}
           - {{at: [0, -1.5, 3], scale: [20, 1, 20], components: {{MeshRenderer: {{model: cube, material: {{gloss: 0, rim: 0}}, castsShadows: false}}}}}}
-          - {{name: {0}, at: [0, 0, 2.5], components: {{MeshRenderer: {{model: {0}}}}}}})",
-                         model));
-        Get<Renderer>(model).castsShadows = false;
-        Draw();
-        const std::size_t seen = World().Device().triangles;
-        Get<Renderer>(model).castsShadows = true;
-        const float brightness = Seen({-1.05f, -1, 2.5f}).r;
-        return std::pair(World().Device().triangles - seen, brightness);
+          - {{name: {0}, at: [0, 0, 2.5], components: {{MeshRenderer: {{model: {0}}}}}}})");
+        return std::pair(triangles, Seen({-1.05f, -1, 2.5f}).r);
     };
     // The sun is 45 degrees high, so the slab's edge at x = 0 throws its shadow to about x = -1 on the floor.
     const std::string_view slab = "{size: [1, 0.2, 2], at: [0.5, 0, 0], bevel: 0}";
